@@ -1,0 +1,59 @@
+#include "analysis/AnalysisProject.h"
+
+#include "platform/Edition.h"
+#include "platform/Numbers.h"
+
+int MaxLanes(int position, bool separated) {
+    static constexpr int sep[kPositions] = {3, 1, 6, 1, 6, 1, 3};
+    static constexpr int unsep[kPositions] = {3, 1, 6, 1, 1, 3, 0};
+    if (position < 0 || position >= kPositions) return 0;
+    return separated ? sep[position] : unsep[position];
+}
+
+QString LaneTypeName(int code) {
+    static const char16_t* const names[] = {
+        u"(無)",
+        u"直行快車道",
+        u"無衝突車流之直行/左轉共用快車道",
+        u"無衝突車流之直行/右轉共用快車道",
+        u"無衝突車流之直行/右轉共用混合車流車道",
+        u"無衝突車流之左轉車道",
+        u"其它無衝突車流之車道",
+        u"衝突左轉車道",
+        u"機車專用道",
+    };
+    if (code < 0 || code > 8) return QString();
+    return QString::fromUtf16(names[code]);
+}
+
+QString LevelOfService(double d) {
+    if (d < 0) return QString();
+    if (d <= 15) return QStringLiteral("A");
+    if (d <= 30) return QStringLiteral("B");
+    if (d <= 45) return QStringLiteral("C");
+    if (d <= 60) return QStringLiteral("D");
+    if (d <= 80) return QStringLiteral("E");
+    return QStringLiteral("F");
+}
+
+AnalysisProject::AnalysisProject() { ResetToDefaults(QDate::currentDate()); }
+
+void AnalysisProject::ResetToDefaults(const QDate& today) {
+    Header = ProjectHeader{};
+    Header.Title = ProductTitle() + QStringLiteral("(分析模式)");
+    Header.AnalysisDate = today;
+    Settings = IntersectionSettings{};
+    Phases.fill(PhaseData{});
+    for (auto& row : PhaseMovements) row.fill(0);
+    Approaches.fill(ApproachData{});
+    Groups.fill(LaneGroup{});
+    ApproachDelay.fill(QStringLiteral("0"));
+    ApproachLos.fill(QString());
+    ApproachSums.fill(ApproachSum{});
+    IntersectionDelay = 0;
+    for (auto& row : VolumeTable) row.fill(0);
+    PhfTable.fill(100);
+    PhfPercent.fill(90);
+}
+
+int AnalysisProject::PhaseCount() const { return StrToInt(Settings.PhaseCountText); }

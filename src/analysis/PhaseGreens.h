@@ -1,0 +1,19 @@
+#pragma once
+// Lane types and effective greens from the phase plan.
+#include "analysis/AnalysisProject.h"
+
+#include <initializer_list>
+
+// A movement is protected when no phase in use runs it together with its
+// conflicting movement (right turns always are; a movement in no phase is).
+bool IsMovementProtected(const AnalysisProject& project, int movement);
+
+// Writes EffectiveGreen of lane group g: the greens of the phases in use that
+// run at least one of the movements, each phase once, plus 3.5 s (sig 4).
+void LaneGroupGreen(AnalysisProject& project, int g, std::initializer_list<int> movements);
+
+// Writes LaneType, its hint and EffectiveGreen of lane group g.
+void ClassifyLaneGroup(AnalysisProject& project, int g);
+
+// Classifies the lane groups served by the movements of phase p (from 0).
+void AssignPhaseGreens(AnalysisProject& project, int p);

@@ -1,0 +1,70 @@
+#pragma once
+#include <QString>
+#include <memory>
+
+// Message boxes and beeps go through one service, so that tests replace it
+// with a recorder and no test ever waits on a modal box.
+
+enum class BeepKind { Exclamation, Stop, Question, Default };
+enum class MessageIcon { None, Exclamation, Stop, Question, Information };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    virtual void beep(BeepKind kind) = 0;
+    virtual MessageAnswer show(const QString& text, const QString& caption,
+                               MessageIcon icon, MessageButtons buttons) = 0;
+};
+
+// The service in use; the window layer installs the real one at start-up.
+// Until then (and in core tests) a silent service answers Ok / Yes.
+MessageService& Messages();
+// Installs a service; returns the previous one (ownership passes back).
+std::unique_ptr<MessageService> InstallMessageService(std::unique_ptr<MessageService> service);
+
+// Exclamation beep, then the text with caption "警告訊息視窗" and the exclamation icon.
+void ShowWarning(const QString& text);
+// Stop beep, then the text with caption "錯誤訊息視窗" and the stop icon.
+void ShowError(const QString& text);
+// The same box as ShowError without the beep (a missing parameter table).
+void ShowErrorNoBeep(const QString& text);
+
+// A recorder for tests: keeps every beep and box, answers from a queue
+// (Yes, or Ok for an Ok box, when the queue is empty).
+#include <QList>
+class RecordingMessageService : public MessageService {
+public:
+    struct Box {
+        QString text;
+        QString caption;
+        MessageIcon icon;
+        MessageButtons buttons;
+    };
+    QList<BeepKind> beeps;
+    QList<Box> boxes;
+    QList<MessageAnswer> answers;
+
+    void beep(BeepKind kind) override { beeps.append(kind); }
+    MessageAnswer show(const QString& text, const QString& caption, MessageIcon icon,
+                       MessageButtons buttons) override {
+        boxes.append({text, caption, icon, buttons});
+        if (!answers.isEmpty()) return answers.takeFirst();
+        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Yes;
+    }
+};
+
+// Installs a recorder for the lifetime of this object and puts back the
+// service that was there before.
+class ScopedMessageRecorder {
+public:
+    ScopedMessageRecorder();
+    ~ScopedMessageRecorder();
+    RecordingMessageService& operator*() { return *recorder_; }
+    RecordingMessageService* operator->() { return recorder_; }
+
+private:
+    RecordingMessageService* recorder_;
+    std::unique_ptr<MessageService> previous_;
+};

@@ -1,0 +1,263 @@
+#include "platform/Numbers.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <climits>
+#include <string>
+#include <cctype>
+#include <locale.h>
+
+ConversionError::ConversionError(const QString& message)
+    : std::runtime_error(message.toStdString()) {}
+
+QString ConversionError::message() const { return QString::fromStdString(what()); }
+
+FloatingPointError::FloatingPointError()
+    : std::runtime_error("Floating point division by zero") {}
+
+QString FloatingPointError::message() const { return QString::fromStdString(what()); }
+
+namespace {
+
+// Decimal digits of |value| with kDigits significant digits (exact enough
+// for every double: glibc prints the exact binary expansion) and its exponent.
+constexpr int kDigits = 18;
+
+struct Decimal {
+    bool negative = false;
+    std::string digits;  // significant digits, no point
+    int exponent = 0;    // value = 0.d1d2... * 10^(exponent+1) i.e. d1 is at 10^exponent
+};
+
+Decimal Decompose(double value) {
+    Decimal d;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", kDigits - 1, value);
+    const char* p = buf;
+    if (*p == '-') { d.negative = true; ++p; }
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9') d.digits.push_back(*p);
+    if (*p == 'e') d.exponent = std::atoi(p + 1);
+    return d;
+}
+
+// Round the digit string to n digits, ties (and above) away from zero.
+void RoundDigits(Decimal& d, int n) {
+    if (static_cast<int>(d.digits.size()) <= n) return;
+    bool up = d.digits[n] >= '5';
+    d.digits.resize(n);
+    if (!up) return;
+    int i = n - 1;
+    while (i >= 0) {
+        if (d.digits[i] == '9') { d.digits[i] = '0'; --i; }
+        else { ++d.digits[i]; break; }
+    }
+    if (i < 0) {  // 999 -> 1000
+        d.digits.insert(d.digits.begin(), '1');
+        d.digits.resize(n);
+        ++d.exponent;
+    }
+}
+
+void StripZeros(std::string& s) {
+    while (s.size() > 1 && s.back() == '0') s.pop_back();
+}
+
+}  // namespace
+
+QString FormatSig(double value, int digits) {
+    if (digits < 1) digits = 1;
+    if (!std::isfinite(value)) throw FloatingPointError();
+    if (value == 0.0) return QStringLiteral("0");
+    Decimal d = Decompose(value);
+    RoundDigits(d, digits);
+    std::string mant = d.digits;
+    StripZeros(mant);
+    std::string out = d.negative ? "-" : "";
+    if (d.exponent < -4 || d.exponent >= digits) {
+        out += mant[0];
+        if (mant.size() > 1) { out += '.'; out += mant.substr(1); }
+        char e[16];
+        std::snprintf(e, sizeof e, "e%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
+        out += e;
+    } else if (d.exponent < 0) {
+        out += "0.";
+        out.append(static_cast<size_t>(-d.exponent - 1), '0');
+        out += mant;
+    } else {
+        const size_t intDigits = static_cast<size_t>(d.exponent) + 1;
+        if (mant.size() <= intDigits) {
+            out += mant;
+            out.append(intDigits - mant.size(), '0');
+        } else {
+            out += mant.substr(0, intDigits);
+            out += '.';
+            out += mant.substr(intDigits);
+        }
+    }
+    return QString::fromLatin1(out.c_str());
+}
+
+QString FormatShortest(double value) { return FormatSig(value, 15); }
+
+double RoundTo(double x, int n) {
+    const double p = std::pow(10.0, n);
+    return std::floor(x * p + 0.5) / p;
+}
+
+namespace {
+
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+bool ParseInt(const QString& text, int* out) {
+    int i = 0;
+    const int n = text.size();
+    while (i < n && IsBlank(text[i])) ++i;
+    bool neg = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) { neg = text[i] == u'-'; ++i; }
+    int base = 10;
+    if (i < n && text[i] == u'$') { base = 16; ++i; }
+    else if (i + 1 < n && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) { base = 16; i += 2; }
+    if (i >= n) return false;
+    long long v = 0;
+    for (; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        int digit;
+        if (c >= u'0' && c <= u'9') digit = c - u'0';
+        else if (base == 16 && c >= u'a' && c <= u'f') digit = c - u'a' + 10;
+        else if (base == 16 && c >= u'A' && c <= u'F') digit = c - u'A' + 10;
+        else return false;
+        v = v * base + digit;
+        if (v > static_cast<long long>(INT_MAX) + 1) return false;
+    }
+    if (neg) v = -v;
+    if (v > INT_MAX || v < INT_MIN) return false;
+    *out = static_cast<int>(v);
+    return true;
+}
+
+bool ParseFloat(const QString& text, double* out) {
+    QString t = text;
+    int b = 0, e = t.size();
+    while (b < e && IsBlank(t[b])) ++b;
+    while (e > b && IsBlank(t[e - 1])) --e;
+    if (b == e) return false;
+    std::string s;
+    for (int i = b; i < e; ++i) {
+        const char16_t c = t[i].unicode();
+        if (c > 127) return false;
+        s.push_back(static_cast<char>(c));
+    }
+    // Only sign, digits, one point, and an exponent: no "inf", "nan", hex.
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t mantDigits = 0;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; ++mantDigits; }
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; ++mantDigits; }
+    }
+    if (mantDigits == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        size_t expDigits = 0;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; ++expDigits; }
+        if (expDigits == 0) return false;
+    }
+    if (i != s.size()) return false;
+    // strtod follows LC_NUMERIC; parse in the C locale explicitly.
+    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    char* end = nullptr;
+    const double v = strtod_l(s.c_str(), &end, cLocale);
+    if (!std::isfinite(v)) return false;
+    *out = v;
+    return true;
+}
+
+}  // namespace
+
+bool TryStrToInt(const QString& text, int* out) {
+    int v = 0;
+    if (!ParseInt(text, &v)) return false;
+    if (out) *out = v;
+    return true;
+}
+
+bool TryStrToFloat(const QString& text, double* out) {
+    double v = 0;
+    if (!ParseFloat(text, &v)) return false;
+    if (out) *out = v;
+    return true;
+}
+
+int StrToInt(const QString& text) {
+    int v = 0;
+    if (!ParseInt(text, &v))
+        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return v;
+}
+
+double StrToFloat(const QString& text) {
+    double v = 0;
+    if (!ParseFloat(text, &v))
+        throw ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return v;
+}
+
+float CheckedFloat(float value) {
+    if (!std::isfinite(value)) throw FloatingPointError();
+    return value;
+}
+
+double CheckedDouble(double value) {
+    if (!std::isfinite(value)) throw FloatingPointError();
+    return value;
+}
+
+float DivideF(float numerator, float denominator) {
+    if (denominator == 0.0f) throw FloatingPointError();
+    return CheckedFloat(numerator / denominator);
+}
+
+double DivideD(double numerator, double denominator) {
+    if (denominator == 0.0) throw FloatingPointError();
+    return CheckedDouble(numerator / denominator);
+}
+
+int DecimalTextToHundredths(const QString& text) {
+    double check = 0;
+    if (!ParseFloat(text, &check))
+        throw ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    // Work on the decimal digits themselves so that "2.2" is exactly 220.
+    QString t = text.trimmed();
+    bool neg = false;
+    if (t.startsWith(u'-')) { neg = true; t.remove(0, 1); }
+    else if (t.startsWith(u'+')) t.remove(0, 1);
+    int exp10 = 0;
+    const int ePos = t.indexOf(u'e', 0, Qt::CaseInsensitive);
+    if (ePos >= 0) { exp10 = t.mid(ePos + 1).toInt(); t.truncate(ePos); }
+    const int dot = t.indexOf(u'.');
+    QString digits = t;
+    int fracLen = 0;
+    if (dot >= 0) { digits.remove(dot, 1); fracLen = t.size() - dot - 1; }
+    // value = digits * 10^(exp10 - fracLen); hundredths = value * 100
+    int shift = exp10 - fracLen + 2;
+    long long whole = 0;
+    bool remainder = false;
+    if (shift >= 0) {
+        for (QChar c : digits) whole = whole * 10 + (c.unicode() - u'0');
+        for (int k = 0; k < shift; ++k) whole *= 10;
+    } else {
+        const int keep = digits.size() + shift;
+        for (int k = 0; k < digits.size(); ++k) {
+            const int dg = digits[k].unicode() - u'0';
+            if (k < keep) whole = whole * 10 + dg;
+            else if (dg != 0) remainder = true;
+        }
+    }
+    // Fractions of a hundredth round up, as the method does.
+    if (remainder) whole += neg ? 0 : 1;
+    return static_cast<int>(neg ? -whole : whole);
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+// Per-user folders that stand in for the fixed folders of a single-user
+// desktop: the report folder, the application-data folder (logo pictures)
+// and a writable folder for what would go into the program's own folder.
+// Setting JUNCTA_USER_HOME moves all of them under that folder (tests use
+// it so they never touch the real home folder).
+
+// Private (0700) folder ending in "PELIX Temp/F_temp/", with the final slash.
+QString ReportFolder();
+// The per-user application-data folder, with the final slash.
+QString AppDataFolder();
+// Writable per-user folder for files the program writes beside itself, with the final slash.
+QString WritableProgramFolder();
+// The folder the program itself lies in, with the final slash (help file).
+QString ProgramFolder();
+
+// Creates the folder (and parents) with mode 0700 if missing; true when it
+// exists afterwards as a real folder that is not a symbolic link.
+bool EnsurePrivateFolder(const QString& path);

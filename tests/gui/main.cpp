@@ -1,0 +1,16 @@
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/Application.h"
+
+int main(int argc, char** argv) {
+    // Windows are driven headless; test discovery runs this binary at build time.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("JUNCTA_USER_HOME", home.path().toLocal8Bit());
+    PrepareWebEngineEnvironment();
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
