@@ -34,3 +34,10 @@ double ProgressionFactor(int q, int k, double P, double fPA, float g, float C);
 // The whole compute command (all steps up to the approach and intersection
 // averages; the report is the caller's).
 void RunComputeCommand(AnalysisProject& project, const ParameterTables& tables);
+
+namespace compute_detail {
+// The command as the method words it, recomputing all 28 capacities in every
+// pass of the lane-group loop (when `everyPass`); RunComputeCommand gives the
+// same results with one full pass. Kept for the tests that compare the two.
+void RunComputeCommand(AnalysisProject& project, const ParameterTables& tables, bool everyPass);
+}  // namespace compute_detail
