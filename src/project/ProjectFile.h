@@ -110,6 +110,7 @@ struct ProjectReadResult {
 // kMaxTokenBytes, a token is not a number where a number stands, the date is
 // not year/month/day, the phase count is outside 2..8, or a list index is
 // outside its list. Tokens after the last one a mode uses are not looked at.
+// A flag is set when its token reads the whole number 1. Never throws.
 ProjectReadResult ParseProjectBytes(const QByteArray& bytes, Edition edition);
 
 // Reads the file at `path` in the current edition.

@@ -320,6 +320,15 @@ TEST(ProjectFile, WriteReadWriteRoundTripBothEditions) {
     }
 }
 
+TEST(ProjectFile, WhiteSpaceBetweenTokensCarriesNoMeaning) {
+    const AnalysisProject p = DistinctProject(3);
+    QByteArray bytes = AnalysisProjectBytes(p, Edition::Chinese);
+    bytes.replace("\r\n", "\n").replace("  ", "\t \v\f").prepend("\r\n ");
+    const ProjectReadResult r = ParseProjectBytes(bytes, Edition::Chinese);
+    ASSERT_TRUE(r.ok()) << r.Detail.toStdString();
+    ExpectSameStoredFields(r.Contents.Analysis, p, true);
+}
+
 TEST(ProjectFile, EnglishEditionKeepsTitleAndDateOfTheNewProject) {
     const QByteArray en = AnalysisProjectBytes(DistinctProject(), Edition::English);
     const ProjectReadResult r = ParseProjectBytes(en, Edition::English);
