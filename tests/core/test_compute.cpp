@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <cmath>
 #include <limits>
 
@@ -11,6 +12,7 @@
 #include "analysis/Compute.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "project/ProjectFile.h"
 
 using namespace scenario;
 
@@ -355,4 +357,59 @@ TEST(ComputeCommand, TextThatIsNoNumberStopsAndKeepsWhatWasWritten) {
     EXPECT_THROW(RunComputeCommand(p, Tables()), ConversionError);
     EXPECT_EQ(Group(p, E, 2).LaneType, "1");  // the classification ran first
     EXPECT_EQ(Group(p, E, 2).Capacity, "0");
+}
+
+// Load a project file, compute it with the fixture tables, save it, and read
+// the saved file back. The files in tests/data/compute hold the projects of
+// ComputeScenarios.h (checked below), so the hand calculations above apply.
+TEST(ComputeCommand, LoadComputeSaveProjectFiles) {
+    struct Case {
+        const char* file;
+        AnalysisProject (*build)();
+        int group;
+        const char *capacity, *vc, *delay, *los, *intersectionDelay, *intersectionLos;
+    } cases[] = {
+        // 860 = ceil(3600*15.760*0.90909/60); 500/859.66; d = 6.9625.
+        {"isolated_through.ZUL", IsolatedPretimedThrough, LaneGroupIndex(E, 2),
+         "860", "0.582", "7", "A", "7", "A"},
+        // 333 = ceil(3600*8.091*0.8/70); 100/332.88; d = 4.1419; with the west
+        // through lane group (d = 3.9310): (414.19 + 2358.62)/700 = 3.961.
+        {"permitted_left.ZUL", PermittedLeftAgainstThrough, LaneGroupIndex(E, 0),
+         "333", "0.3", "4.1", "A", "4", "A"},
+        // 1065 = ceil((17.499+6.51)*3600*0.985/80); 1000/1064.21; d = 23.843.
+        {"mixed_lane.ZUL", MixedLaneCoordinated, LaneGroupIndex(E, 4),
+         "1065", "0.94", "23.8", "B", "23.8", "B"},
+        {"full_28_groups.ZUL", FullProject, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const ProjectReadResult in = ReadProjectFile(QStringLiteral(TEST_DATA_DIR "/compute/") + c.file);
+        ASSERT_TRUE(in.ok()) << in.Detail.toStdString();
+        AnalysisProject p = in.Contents.Analysis;
+        EXPECT_EQ(AnalysisProjectBytes(p, Edition::Chinese), AnalysisProjectBytes(c.build(), Edition::Chinese));
+
+        RunComputeCommand(p, Tables());
+        const QString out = dir.filePath(QString::fromLatin1(c.file));
+        QString why;
+        ASSERT_TRUE(WriteAnalysisProject(p, out, &why)) << why.toStdString();
+        const ProjectReadResult back = ReadProjectFile(out);
+        ASSERT_TRUE(back.ok()) << back.Detail.toStdString();
+        const AnalysisProject& r = back.Contents.Analysis;
+
+        AnalysisProject inMemory = c.build();
+        RunComputeCommand(inMemory, Tables());
+        EXPECT_EQ(ResultTexts(r), ResultTexts(inMemory));
+        EXPECT_EQ(r.PhfPercent, inMemory.PhfPercent);
+        ExpectNoInfinity(r);
+        if (c.group < 0) continue;
+        const LaneGroup& lg = r.Groups[c.group];
+        EXPECT_EQ(lg.Capacity, c.capacity);
+        EXPECT_EQ(lg.VC, c.vc);
+        EXPECT_EQ(lg.LaneGroupDelay, c.delay);
+        EXPECT_EQ(lg.LaneGroupLos, c.los);
+        EXPECT_EQ(r.ApproachDelay[4], c.intersectionDelay);
+        EXPECT_EQ(r.ApproachLos[4], c.intersectionLos);
+    }
 }
