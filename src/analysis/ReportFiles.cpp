@@ -67,16 +67,28 @@ void ReportText::Fragment(const QString& fragment, int breaks) {
     for (int i = 0; i < breaks; ++i) text_ += QStringLiteral("\r\n");
 }
 
+namespace {
+
+// A local path as the source of a picture: percent-encoded apart from the
+// slashes, so that blanks, '#', '%' and characters outside Big5 in a folder
+// name cannot cut the reference short or garble it. Plain ASCII paths stay as
+// they are.
+QString PictureSource(const QString& path) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(path, QByteArrayLiteral("/")));
+}
+
+}  // namespace
+
 void ReportHeader(ReportText& out, const QString& title, const ReportLogos& logos) {
     // Both picture sources are quoted attribute values; the watermark's
     // faintness is given both in the standard form and in the old filter form.
     out.Fragment(QStringLiteral(R"(<html><style>table{font:12pt 標楷體}</style><body><img id="layer" src=")") +
-                 HtmlEscape(logos.LogoPath) +
+                 PictureSource(logos.LogoPath) +
                  QStringLiteral(R"(" style="position:absolute;filter:alpha(opacity=35);opacity:0.35;   left:80; top:300;z-index:-5" name="layer" width="510" height="250" ><table border="0" cellspacing=0 cellpadding=4>)"));
     out.Fragment(QStringLiteral(R"(<tr><th width=900 align="center" colspan=3>)") +
                      QStringLiteral("\t\t\t\t\t\t") + title +
                      QStringLiteral(R"(</th><td witdth=100 align="right"><img height="25" width="29" src=")") +
-                     HtmlEscape(logos.SmallLogoPath) + QStringLiteral(R"("></td></tr></table>)"),
+                     PictureSource(logos.SmallLogoPath) + QStringLiteral(R"("></td></tr></table>)"),
                  2);
 }
 

@@ -53,7 +53,8 @@ private:
 
 // The common beginning of every report: the large logo as a watermark, the
 // title row with the small logo, without a border. `title` is written as
-// given (callers pass their own fixed titles).
+// given (callers pass their own fixed titles). The logo paths are written
+// percent-encoded apart from their slashes.
 void ReportHeader(ReportText& out, const QString& title, const ReportLogos& logos);
 
 // Writes `text` to `path` as Big5, truncating the file first. Returns false

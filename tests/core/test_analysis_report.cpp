@@ -311,10 +311,10 @@ TEST_F(ReportTest, HeaderQuotesLogoSourcesAndIsFaint) {
     const QStringList lines = Lines(out.Text());
     ASSERT_EQ(lines.size(), 3);  // the title fragment is followed by two line breaks
     EXPECT_EQ(lines[0], QStringLiteral(
-        R"(<html><style>table{font:12pt 標楷體}</style><body><img id="layer" src="/a b/KUV.gif" style="position:absolute;filter:alpha(opacity=35);opacity:0.35;   left:80; top:300;z-index:-5" name="layer" width="510" height="250" ><table border="0" cellspacing=0 cellpadding=4>)"));
+        R"(<html><style>table{font:12pt 標楷體}</style><body><img id="layer" src="/a%20b/KUV.gif" style="position:absolute;filter:alpha(opacity=35);opacity:0.35;   left:80; top:300;z-index:-5" name="layer" width="510" height="250" ><table border="0" cellspacing=0 cellpadding=4>)"));
     EXPECT_EQ(lines[1], QStringLiteral(
         "<tr><th width=900 align=\"center\" colspan=3>\t\t\t\t\t\tT</th><td witdth=100 align=\"right\">"
-        "<img height=\"25\" width=\"29\" src=\"/x&quot;y/s.gif\"></td></tr></table>"));
+        "<img height=\"25\" width=\"29\" src=\"/x%22y/s.gif\"></td></tr></table>"));
     EXPECT_EQ(lines[2], QString());
 
     ReportText none;

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -41,7 +42,10 @@ TEST(ReportRendering, PageLoadsWithPicturesAndPrintsToPdf) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString reportPath = dir.filePath(QStringLiteral("7512.htm"));
-    const ReportLogos logos{dir.filePath(QStringLiteral("KUV.png")), dir.filePath(QStringLiteral("kuv_logo_s.png"))};
+    // A logo folder whose name holds a blank, a '#' and a letter Big5 lacks.
+    const QString logoDir = dir.filePath(QStringLiteral("Img é#1"));
+    ASSERT_TRUE(QDir().mkpath(logoDir));
+    const ReportLogos logos{logoDir + QStringLiteral("/KUV.png"), logoDir + QStringLiteral("/kuv_logo_s.png")};
     SavePicture(logos.LogoPath, {510, 250}, QColor(40, 90, 200), "PNG");
     SavePicture(logos.SmallLogoPath, {29, 25}, QColor(200, 60, 40), "PNG");
     const AnalysisProject project = SmallComputedProject();
