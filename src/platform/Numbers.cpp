@@ -293,3 +293,7 @@ int DecimalTextToHundredths(const QString& text) {
     if (remainder) whole += neg ? 0 : 1;
     return static_cast<int>(neg ? -whole : whole);
 }
+
+QString ShortDateText(const QDate& date) {
+    return QStringLiteral("%1/%2/%3").arg(date.year()).arg(date.month()).arg(date.day());
+}

@@ -11,9 +11,7 @@ QString ProjectCannotOpenMessage() { return QStringLiteral("檔案不存在，�
 QString ProjectFormatErrorMessage() { return QStringLiteral("檔案格式錯誤，無法開啟"); }
 QString ProjectFormatOrMissingMessage() { return QStringLiteral("檔案格式錯誤或找不到檔案，無法開啟"); }
 
-QString ProjectDateText(const QDate& date) {
-    return QStringLiteral("%1/%2/%3").arg(date.year()).arg(date.month()).arg(date.day());
-}
+QString ProjectDateText(const QDate& date) { return ShortDateText(date); }
 
 bool ParseProjectDate(const QString& text, QDate* out) {
     const QStringList parts = text.split(u'/');
