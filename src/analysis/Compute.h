@@ -7,6 +7,8 @@
 // Failures stop the command where they happen and keep what was written
 // before: a text that is not a number throws ConversionError, a division by
 // zero throws FloatingPointError (nothing infinite or undefined is written).
+// The exception reaches the application's handler, which shows it; the report
+// is rewritten only when RunComputeCommand returns normally.
 
 #include "analysis/AnalysisProject.h"
 #include "analysis/ParameterTables.h"
