@@ -47,6 +47,17 @@ void ComputeLaneGroup(AnalysisProject& project, const ParameterTables& tables, i
     lg.BaseDischarge = FormatSig(N, 3);
     const float Fz = ReadFloat(lg.Fz);
 
+    if (!HasDischargeModel(laneType)) {
+        // A lane type typed by the user that no model covers (the motorcycle-only
+        // lane): no discharge and no capacity, so no ratio and no delay either.
+        // Nothing below is computed for it, so a lane group without volume
+        // raises no division by zero either.
+        lg.Capacity = QStringLiteral("0");
+        project.PhfPercent[g] = project.PhfTable[g];
+        lg.VC = QStringLiteral("0");
+        return;
+    }
+
     const float Fv = ComputeFv(project, tables, g);
     lg.Fv = FormatSig(Fv, 3);
 
@@ -58,16 +69,6 @@ void ComputeLaneGroup(AnalysisProject& project, const ParameterTables& tables, i
 
     const float Fb = ReadFloat(lg.Fb);
     const float Fs = ReadFloat(lg.Fs);
-
-    if (!HasDischargeModel(laneType)) {
-        // A lane type typed by the user that no model covers (the motorcycle-only
-        // lane): no capacity, so no ratio and no delay either, rather than a
-        // division by a zero capacity.
-        lg.Capacity = QStringLiteral("0");
-        project.PhfPercent[g] = project.PhfTable[g];
-        lg.VC = QStringLiteral("0");
-        return;
-    }
 
     // Motorcycles stored in the waiting area, vehicles per cycle.
     float w = 0.0f;

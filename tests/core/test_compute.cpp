@@ -296,6 +296,19 @@ TEST(ComputeCommand, UnmodelledLaneTypeGetsNoCapacity) {
     EXPECT_EQ(p.ApproachDelay[4], "6.3");
 }
 
+TEST(ComputeCommand, UnmodelledLaneTypeWithoutVolumeRaisesNothing) {
+    // A motorcycle-only lane group with lanes but no volume entered: it has no
+    // model, so nothing divides by its empty counts.
+    AnalysisProject p = IsolatedPretimedThrough();
+    const int g = LaneGroupIndex(W, 2);
+    p.Groups[g].Lanes = QStringLiteral("2");
+    p.Groups[g].LaneType = QStringLiteral("8");
+    EXPECT_NO_THROW(RunComputeCommand(p, Tables()));
+    EXPECT_EQ(p.Groups[g].Capacity, "0");
+    EXPECT_EQ(p.Groups[g].VC, "0");
+    EXPECT_EQ(p.ApproachDelay[E], "7");
+}
+
 TEST(ComputeCommand, DivisionByZeroStopsAndKeepsWhatWasWritten) {
     // Lane group 10 (west, position 3) has lanes and a lane type but no
     // counts: the first pass's capacities stop at it.
