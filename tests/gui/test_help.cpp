@@ -68,6 +68,8 @@ TEST(HtmlHelp, OpensTheAskedTopicInTheHelpWindow) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tiny help"));
     EXPECT_EQ(window->contents()->topLevelItemCount(), 3);
+    ASSERT_NE(window->contents()->currentItem(), nullptr);
+    EXPECT_EQ(window->contents()->currentItem()->text(0), QStringLiteral("Cycle"));
     // The topic's page, a Big5 page with no declaration, decoded as Big5.
     ASSERT_TRUE(WaitForTitle(window, QStringLiteral("週期長度")))
         << window->browser()->view()->title().toStdString();

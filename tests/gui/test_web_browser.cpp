@@ -205,6 +205,8 @@ TEST(WebBrowser, AddressesOfTypedTexts) {
     EXPECT_EQ(WebBrowser::AddressFor(QStringLiteral("C:\\")), FolderListUrl(QStringLiteral("/")));
     EXPECT_EQ(WebBrowser::AddressFor(report), LocalPageUrl(report));
     EXPECT_EQ(WebBrowser::AddressFor(QUrl::fromLocalFile(report).toString()), LocalPageUrl(report));
+    // "file:///" followed by an absolute path, as a report writer may join them.
+    EXPECT_EQ(WebBrowser::AddressFor(QStringLiteral("file:///") + report), LocalPageUrl(report));
     EXPECT_EQ(WebBrowser::AddressFor(other), QUrl::fromLocalFile(other));
     EXPECT_EQ(WebBrowser::AddressFor(outside.path()), FolderListUrl(outside.path()));
     EXPECT_EQ(WebBrowser::AddressFor(QStringLiteral("http://example.org/a")), QUrl(QStringLiteral("http://example.org/a")));

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QUrl>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlSchemeHandler>
@@ -315,7 +316,17 @@ void HelpWindow::showTopic(std::shared_ptr<ChmFile> file, const QString& topic) 
         setWindowTitle(file_ && !file_->title().isEmpty() ? file_->title() : QFileInfo(file_->path()).fileName());
         fillContents();
     }
-    if (!topic.isEmpty()) browser_->Navigate(HelpUrl(topic).toString());
+    if (!topic.isEmpty()) {
+        browser_->Navigate(HelpUrl(topic).toString());
+        // Mark the topic in the contents when it is listed there.
+        const QString page = HelpUrl(topic).path();
+        for (QTreeWidgetItemIterator it(contents_); *it; ++it) {
+            if (HelpUrl((*it)->data(0, Qt::UserRole).toString()).path().compare(page, Qt::CaseInsensitive) == 0) {
+                contents_->setCurrentItem(*it);
+                break;
+            }
+        }
+    }
     show();
     if (isMinimized()) showNormal();
     raise();
