@@ -11,6 +11,7 @@
 #include "compare/ui/Compare.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/ui/LocalPages.h"
 #include "platform/ui/QtMessageService.h"
 #include "quickentry/ui/Qinput.h"
 #include "quickentry/ui/Qinput_new.h"
@@ -24,6 +25,8 @@ void PrepareWebEngineEnvironment() {
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The schemes of our own pages must be known before the engine starts.
+    RegisterBrowserSchemes();
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
