@@ -122,6 +122,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 
 TMainForm::~TMainForm() {
     if (MainForm == this) MainForm = nullptr;
+    // The child windows go after this part of the frame: nothing they do on
+    // the way may reach it.
+    mdi_->disconnect(this);
 }
 
 // ---------------------------------------------------------------- layout
@@ -490,7 +493,11 @@ void TMainForm::MergeChildMenus(MdiChildWindow* child) {
     for (QAction* a : mergedMenus_) menuBar()->removeAction(a);
     mergedMenus_.clear();
     if (!child) return;
-    for (QMenu* m : child->OwnMenus()) mergedMenus_.append(menuBar()->addMenu(m));
+    for (QMenu* m : child->OwnMenus()) {
+        QAction* a = menuBar()->addMenu(m);
+        if (a->objectName().isEmpty()) a->setObjectName(m->objectName());
+        mergedMenus_.append(a);
+    }
 }
 
 void TMainForm::FillWindowMenu() {
