@@ -102,6 +102,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     MainForm = this;
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(FrameCaption());
+    setWindowIcon(ToolGlyph(QStringLiteral("frame")));
     setContextMenuPolicy(Qt::NoContextMenu);
 
     mdi_ = new QMdiArea(this);
@@ -448,6 +449,8 @@ void TMainForm::closeEvent(QCloseEvent* e) {
 QMdiSubWindow* TMainForm::AddChildWindow(QWidget* window) {
     QMdiSubWindow* sub = mdi_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    if (window->windowIcon().cacheKey() == QApplication::windowIcon().cacheKey())
+        sub->setWindowIcon(windowIcon());
     sub->showMaximized();
     mdi_->setActiveSubWindow(sub);
     return sub;
