@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <unistd.h>
 
+#include "platform/ui/LocalPages.h"
 #include "platform/ui/QtMessageService.h"
 
 void PrepareWebEngineEnvironment() {
@@ -11,6 +12,8 @@ void PrepareWebEngineEnvironment() {
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The schemes of our own pages must be known before the engine starts.
+    RegisterBrowserSchemes();
 }
 
 int RunApplication(int argc, char** argv, Edition edition) {

@@ -1,0 +1,67 @@
+#include "platform/ui/BrowserDialogs.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace {
+std::unique_ptr<BrowserDialogs>& Current() {
+    static std::unique_ptr<BrowserDialogs> dialogs = std::make_unique<QtBrowserDialogs>();
+    return dialogs;
+}
+}  // namespace
+
+BrowserDialogs& CurrentBrowserDialogs() { return *Current(); }
+
+std::unique_ptr<BrowserDialogs> InstallBrowserDialogs(std::unique_ptr<BrowserDialogs> dialogs) {
+    std::unique_ptr<BrowserDialogs> previous = std::move(Current());
+    Current() = dialogs ? std::move(dialogs) : std::make_unique<QtBrowserDialogs>();
+    return previous;
+}
+
+QString QtBrowserDialogs::askSaveFileName(QWidget* parent, const QString& suggestedName) {
+    QString name = QFileDialog::getSaveFileName(parent, QString(), suggestedName,
+                                                QStringLiteral("PDF (*.pdf)"));
+    if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".pdf");
+    return name;
+}
+
+bool QtBrowserDialogs::askPrinter(QWidget* parent, QPrinter* printer) {
+    QPrintDialog dialog(printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtBrowserDialogs::showPrintPreview(QWidget* parent, QPrinter* printer,
+                                        const std::function<void(QPrinter*)>& paint) {
+    QPrintPreviewDialog dialog(printer, parent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&paint](QPrinter* p) { paint(p); });
+    dialog.exec();
+}
+
+QString RecordingBrowserDialogs::askSaveFileName(QWidget*, const QString&) {
+    ++saveAsked;
+    return saveFileName;
+}
+
+bool RecordingBrowserDialogs::askPrinter(QWidget*, QPrinter* printer) {
+    ++printerAsked;
+    printerResolution = printer->resolution();
+    return acceptPrinter;
+}
+
+void RecordingBrowserDialogs::showPrintPreview(QWidget*, QPrinter* printer,
+                                               const std::function<void(QPrinter*)>& paint) {
+    ++previewsShown;
+    printerResolution = printer->resolution();
+    if (paintPreview) paint(printer);
+}
+
+ScopedBrowserDialogs::ScopedBrowserDialogs() {
+    auto dialogs = std::make_unique<RecordingBrowserDialogs>();
+    dialogs_ = dialogs.get();
+    previous_ = InstallBrowserDialogs(std::move(dialogs));
+}
+
+ScopedBrowserDialogs::~ScopedBrowserDialogs() { InstallBrowserDialogs(std::move(previous_)); }

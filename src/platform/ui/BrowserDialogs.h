@@ -1,0 +1,68 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+// The dialogs of the embedded browser's print and save commands, behind a
+// service that tests replace so no test waits on a modal dialog.
+class BrowserDialogs {
+public:
+    virtual ~BrowserDialogs() = default;
+    // Asks for the file to save a page in (PDF); empty when cancelled.
+    virtual QString askSaveFileName(QWidget* parent, const QString& suggestedName) = 0;
+    // Shows the printer dialog on `printer`; false when cancelled.
+    virtual bool askPrinter(QWidget* parent, QPrinter* printer) = 0;
+    // Shows a print preview of `printer`; `paint` renders the page onto the
+    // printer it is given, each time the preview needs it.
+    virtual void showPrintPreview(QWidget* parent, QPrinter* printer,
+                                  const std::function<void(QPrinter*)>& paint) = 0;
+};
+
+// The service in use (the Qt dialogs unless replaced).
+BrowserDialogs& CurrentBrowserDialogs();
+// Installs a service and returns the previous one; null puts the Qt dialogs back.
+std::unique_ptr<BrowserDialogs> InstallBrowserDialogs(std::unique_ptr<BrowserDialogs> dialogs);
+
+// The dialogs of a running program: QFileDialog, QPrintDialog, QPrintPreviewDialog.
+class QtBrowserDialogs : public BrowserDialogs {
+public:
+    QString askSaveFileName(QWidget* parent, const QString& suggestedName) override;
+    bool askPrinter(QWidget* parent, QPrinter* printer) override;
+    void showPrintPreview(QWidget* parent, QPrinter* printer,
+                          const std::function<void(QPrinter*)>& paint) override;
+};
+
+// Test stand-in: answers with `saveFileName` (empty = cancelled) and
+// `acceptPrinter`; the preview paints once onto its printer when
+// `paintPreview` is set. Counts each call.
+class RecordingBrowserDialogs : public BrowserDialogs {
+public:
+    QString saveFileName;
+    bool acceptPrinter = false;
+    bool paintPreview = false;
+    int saveAsked = 0;
+    int printerAsked = 0;
+    int previewsShown = 0;
+    int printerResolution = 0;  // resolution of the last printer seen
+
+    QString askSaveFileName(QWidget* parent, const QString& suggestedName) override;
+    bool askPrinter(QWidget* parent, QPrinter* printer) override;
+    void showPrintPreview(QWidget* parent, QPrinter* printer,
+                          const std::function<void(QPrinter*)>& paint) override;
+};
+
+// Installs a RecordingBrowserDialogs for its lifetime.
+class ScopedBrowserDialogs {
+public:
+    ScopedBrowserDialogs();
+    ~ScopedBrowserDialogs();
+    RecordingBrowserDialogs* operator->() { return dialogs_; }
+    RecordingBrowserDialogs& operator*() { return *dialogs_; }
+
+private:
+    RecordingBrowserDialogs* dialogs_;
+    std::unique_ptr<BrowserDialogs> previous_;
+};

@@ -1,0 +1,37 @@
+#include "platform/ui/HtmlHelp.h"
+
+#include "platform/UserFolders.h"
+
+namespace {
+std::unique_ptr<HelpService>& Current() {
+    static std::unique_ptr<HelpService> service = std::make_unique<ChmHelpService>();
+    return service;
+}
+}  // namespace
+
+HelpService& Help() { return *Current(); }
+
+std::unique_ptr<HelpService> InstallHelpService(std::unique_ptr<HelpService> service) {
+    std::unique_ptr<HelpService> previous = std::move(Current());
+    Current() = service ? std::move(service) : std::make_unique<ChmHelpService>();
+    return previous;
+}
+
+QString HelpFilePath() { return ProgramFolder() + QStringLiteral("PELIX2001HELP.chm"); }
+
+void HtmlHelp(const QString& file, int command, unsigned long data) { Help().htmlHelp(file, command, data); }
+
+void ShowHelpTopic(int topic) {
+    HtmlHelp(HelpFilePath() + QStringLiteral(">Main"), HelpCommand::HelpContext,
+             static_cast<unsigned long>(topic));
+}
+
+ScopedHelpRecorder::ScopedHelpRecorder() {
+    auto recorder = std::make_unique<RecordingHelpService>();
+    recorder_ = recorder.get();
+    previous_ = InstallHelpService(std::move(recorder));
+}
+
+ScopedHelpRecorder::~ScopedHelpRecorder() { InstallHelpService(std::move(previous_)); }
+
+void ChmHelpService::htmlHelp(const QString&, int, unsigned long) {}

@@ -1,0 +1,59 @@
+#pragma once
+#include <QPointer>
+#include <QUrl>
+
+#include "platform/ui/Browser.h"
+
+class QWebEngineView;
+class QWebEnginePage;
+class QWebEngineProfile;
+class QPrinter;
+
+// The real embedded browser over Qt WebEngine. It runs no JavaScript, loads
+// nothing remote from a local page, shows the system's own pages (report
+// folder, application-data folder, program folder) through the local-page
+// scheme as Big5, and lists local folders itself.
+class WebBrowser : public Browser {
+    Q_OBJECT
+public:
+    explicit WebBrowser(QWidget* parent = nullptr);
+    ~WebBrowser() override;
+
+    void Navigate(const QString& url) override;
+    void ExecWB(int command, int option) override;
+    void Print(bool askUser) override;
+    void PrintPreview() override;
+    void SaveAs() override;
+    void SaveAsPdf(const QString& path) override;
+    void GoBack() override;
+    void GoForward() override;
+    void GoHome() override;
+    void Refresh() override;
+    void Stop() override;
+    QString LocationURL() const override;
+
+    // The home page (GoHome); the user's home folder unless set.
+    void SetHomeUrl(const QString& url);
+    QString HomeUrl() const;
+
+    // The engine's view and page, for tests and for printing.
+    QWebEngineView* view() const { return view_; }
+    QWebEnginePage* page() const;
+
+    // The profile every embedded browser shares (settings, scheme handlers,
+    // request filter are installed on it once).
+    static QWebEngineProfile* SharedProfile();
+
+    // Turns what a user or a window passes to Navigate into the address the
+    // engine loads: local pages inside the served folders go through the
+    // local-page scheme, local folders through the folder-listing scheme.
+    static QUrl AddressFor(const QString& text);
+
+private:
+    void load(const QUrl& url);
+    void paintPreview(QPrinter* printer);
+    void printOn(QPrinter* printer);
+
+    QWebEngineView* view_ = nullptr;
+    QString home_;
+};
