@@ -1,0 +1,98 @@
+#include "app/ProjectWindow.h"
+
+#include <QCloseEvent>
+
+#include "app/Main.h"
+#include "platform/Messages.h"
+#include "platform/ui/MarkedLineEdit.h"
+
+namespace {
+
+MarkedLineEdit* MakeHeaderField(QWidget* owner, const char* name) {
+    auto* field = new MarkedLineEdit(owner);
+    field->setObjectName(QString::fromLatin1(name));
+    return field;
+}
+
+}  // namespace
+
+ProjectWindow::ProjectWindow(ProjectKind kind, QWidget* parent)
+    : MdiChildWindow(parent), kind_(kind) {
+    edt_anaman = MakeHeaderField(this, "edt_anaman");
+    edt_compan = MakeHeaderField(this, "edt_compan");
+    edt_anatime = MakeHeaderField(this, "edt_anatime");
+    edt_jurisdict = MakeHeaderField(this, "edt_jurisdict");
+    edt_anayear = MakeHeaderField(this, "edt_anayear");
+    edt_prodescript = MakeHeaderField(this, "edt_prodescript");
+    edt_EW = MakeHeaderField(this, "edt_EW");
+    edt_SN = MakeHeaderField(this, "edt_SN");
+    for (MarkedLineEdit* field : HeaderFields())
+        connect(field, &MarkedLineEdit::clicked, this, [this, field] { HeaderFieldClick(field); });
+    // Every project window switches the frame's project commands on when it is made.
+    if (MainForm) MainForm->ProjectCommandsOn(true);
+}
+
+ProjectWindow::~ProjectWindow() = default;
+
+std::array<MarkedLineEdit*, 8> ProjectWindow::HeaderFields() const {
+    return {edt_anaman, edt_compan, edt_anatime, edt_jurisdict,
+            edt_anayear, edt_prodescript, edt_EW, edt_SN};
+}
+
+bool ProjectWindow::AnyHeaderFieldMarked() const {
+    for (const MarkedLineEdit* field : HeaderFields())
+        if (field->Modified()) return true;
+    return false;
+}
+
+void ProjectWindow::MarkModified() {
+    ProjectModified = true;
+    if (MainForm) {
+        MainForm->SetSaveCommands(true);
+        MainForm->SetUndoCommands(true);
+    }
+}
+
+void ProjectWindow::FormActivate() {
+    if (!MainForm) return;
+    MainForm->SetSaveCommands(ProjectModified);
+    MainForm->SetUndoCommands(ProjectModified);
+    MainForm->ShowBrowserToolbar(false);
+}
+
+void ProjectWindow::UpdatePasteCommands() {
+    if (MainForm) MainForm->UpdatePasteCommands();
+}
+
+void ProjectWindow::UpdateCopyCutCommands(bool hasSelection) {
+    if (MainForm) MainForm->SetCutCopyCommands(hasSelection);
+}
+
+void ProjectWindow::HeaderFieldClick(MarkedLineEdit* field) {
+    if (!field->isEnabled() || !field->isVisible()) return;
+    UpdatePasteCommands();
+    UpdateCopyCutCommands(!field->selectedText().isEmpty());
+}
+
+void ProjectWindow::closeEvent(QCloseEvent* event) {
+    if (HasUnsavedMarks()) {
+        Messages().beep(BeepKind::Exclamation);
+        const MessageAnswer answer =
+            Messages().show(QStringLiteral("您要將變更儲存到") + ProjectName + QStringLiteral("嗎？"),
+                            QStringLiteral("WEXO ZADAZI"), MessageIcon::None,
+                            MessageButtons::YesNoCancel);
+        if (answer == MessageAnswer::Cancel) {
+            event->ignore();
+            return;
+        }
+        if (answer == MessageAnswer::Yes) {
+            if (MainForm) MainForm->FileSave();
+            if (ProjectModified) {  // the save dialog was cancelled
+                event->ignore();
+                return;
+            }
+        }
+    }
+    if (MainForm) MainForm->ChildWindowClosed();
+    event->accept();
+}

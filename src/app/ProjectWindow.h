@@ -1,0 +1,99 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class Browser;
+class MarkedLineEdit;
+class QMenu;
+
+// Every window the frame holds as a child (project windows and file browser
+// windows). The frame finds out what the active child is by its class, never
+// by its Tag, which a browser window shares with the analysis window.
+class MdiChildWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MdiChildWindow(QWidget* parent = nullptr) : QWidget(parent) {}
+
+    // 1 for the analysis window and the browser window, 0 for the simulation window.
+    virtual int Tag() const = 0;
+    // The embedded browser that shows the window's page (null until made).
+    virtual Browser* browser() const = 0;
+    // Run by the frame when the window becomes its active child window.
+    virtual void FormActivate() {}
+    // Menus of the window's own, shown in the frame's menu bar after Window
+    // while the window is active (the Help menu of a project window).
+    virtual QList<QMenu*> OwnMenus() const { return {}; }
+};
+
+enum class ProjectKind { Simulation = 0, Analysis = 1 };
+
+// What the analysis window and the simulation window share, as the frame's
+// commands, its menu-state protocol and the file commands see them.
+//
+// A derived window:
+// - passes its kind to the constructor (the constructor switches the frame's
+//   project commands on, as every created project window does);
+// - lays out the eight header fields made here and gives the window its
+//   embedded browser with SetBrowser() (CreateBrowser() from platform/ui);
+// - is put into the frame with MainForm->AddChildWindow(window) by whoever
+//   creates it (New, the project reader);
+// - calls MarkModified() on every change of an input (and may override it to
+//   add its own status text, calling the base first);
+// - overrides HasUnsavedMarks() when more than the header fields decide the
+//   save question on closing.
+class ProjectWindow : public MdiChildWindow {
+    Q_OBJECT
+public:
+    explicit ProjectWindow(ProjectKind kind, QWidget* parent = nullptr);
+    ~ProjectWindow() override;
+
+    ProjectKind Kind() const { return kind_; }
+    int Tag() const override { return static_cast<int>(kind_); }
+    Browser* browser() const override { return browser_; }
+    void SetBrowser(Browser* b) { browser_ = b; }
+
+    // The eight single-line header fields, each with its own modified mark and
+    // one-step undo. Object names are the member names.
+    MarkedLineEdit* edt_anaman;       // analyst
+    MarkedLineEdit* edt_compan;       // agency or company
+    MarkedLineEdit* edt_anatime;      // analysis period
+    MarkedLineEdit* edt_jurisdict;    // owner
+    MarkedLineEdit* edt_anayear;      // analysis year
+    MarkedLineEdit* edt_prodescript;  // project description
+    MarkedLineEdit* edt_EW;           // east-west street name
+    MarkedLineEdit* edt_SN;           // north-south street name
+    // In the order above (the order in which the frame's Edit commands walk them).
+    std::array<MarkedLineEdit*, 8> HeaderFields() const;
+    // True when one of the eight carries its modified mark.
+    bool AnyHeaderFieldMarked() const;
+
+    QString ProjectPath;   // the project's file; empty until saved (or when made by New)
+    QString ProjectName;   // the name in the save question
+    QString ReportPath;    // the window's report file, fixed at creation
+    bool ProjectModified = false;
+
+    // Sets ProjectModified and switches the frame's Save and Undo on.
+    virtual void MarkModified();
+    // Save and Undo from ProjectModified; the frame's browser tool bar hidden.
+    void FormActivate() override;
+    // Whether closing asks to save: by default a marked header field.
+    virtual bool HasUnsavedMarks() const { return AnyHeaderFieldMarked(); }
+
+    // Frame's Paste follows the clipboard; Cut and Copy follow hasSelection.
+    static void UpdatePasteCommands();
+    static void UpdateCopyCutCommands(bool hasSelection);
+
+protected:
+    // The save question and the frame's bookkeeping of a closing child.
+    void closeEvent(QCloseEvent* event) override;
+    // A click in a header field that can take the focus: Paste follows the
+    // clipboard, Cut and Copy the field's selection. The header fields are
+    // connected to it already; a derived window may extend it.
+    virtual void HeaderFieldClick(MarkedLineEdit* field);
+
+private:
+    ProjectKind kind_;
+    Browser* browser_ = nullptr;
+};
