@@ -3,6 +3,8 @@
 #include "platform/Edition.h"
 #include "platform/Numbers.h"
 
+#include <cmath>
+
 int MaxLanes(int position, bool separated) {
     static constexpr int sep[kPositions] = {3, 1, 6, 1, 6, 1, 3};
     static constexpr int unsep[kPositions] = {3, 1, 6, 1, 1, 3, 0};
@@ -26,13 +28,13 @@ QString LaneTypeName(int code) {
     return QString::fromUtf16(names[code]);
 }
 
-QString LevelOfService(double d) {
-    if (d < 0) return QString();
-    if (d <= 15) return QStringLiteral("A");
-    if (d <= 30) return QStringLiteral("B");
-    if (d <= 45) return QStringLiteral("C");
-    if (d <= 60) return QStringLiteral("D");
-    if (d <= 80) return QStringLiteral("E");
+QString LevelOfService(float d) {
+    if (std::isnan(d) || d < 0.0f) return QString();
+    if (d <= 15.0f) return QStringLiteral("A");
+    if (d <= 30.0f) return QStringLiteral("B");
+    if (d <= 45.0f) return QStringLiteral("C");
+    if (d <= 60.0f) return QStringLiteral("D");
+    if (d <= 80.0f) return QStringLiteral("E");
     return QStringLiteral("F");
 }
 

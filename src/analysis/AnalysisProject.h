@@ -45,8 +45,9 @@ int MaxLanes(int position, bool separated);
 // Lane-type names by code 0..8 (the hint of the lane-type field).
 QString LaneTypeName(int code);
 
-// Level of service from an average delay (A..F, empty for a negative delay).
-QString LevelOfService(double delay);
+// Level of service from an average delay in seconds per vehicle, compared in
+// single precision (A..F; empty for a negative delay or not a number).
+QString LevelOfService(float delay);
 
 struct ProjectHeader {
     QString Title;           // product title + "(分析模式)" in a new window

@@ -1,0 +1,202 @@
+#include "analysis/Compute.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/AdjustmentFactors.h"
+#include "analysis/Discharge.h"
+#include "analysis/PhaseGreens.h"
+#include "platform/Numbers.h"
+
+namespace {
+
+float ReadFloat(const QString& text) { return static_cast<float>(StrToFloat(text)); }
+
+
+// One lane group's share of ComputeAllLaneGroups.
+void ComputeOrSkip(AnalysisProject& project, const ParameterTables& tables, int g) {
+    LaneGroup& lg = project.Groups[g];
+    if (StrToFloat(lg.Lanes) > 0 && StrToFloat(lg.LaneType) > 0) {
+        ComputeLaneGroup(project, tables, g);
+    } else {
+        lg.BaseDischarge = QStringLiteral("0");
+        lg.VC = QStringLiteral("0");
+    }
+}
+
+constexpr ArrivalTypeParams kArrivalTypes[6] = {
+    {1.00, 0.333, 8}, {0.93, 0.667, 12}, {1.00, 1.000, 16},
+    {1.15, 1.333, 12}, {1.00, 1.667, 8}, {1.00, 2.000, 4},
+};
+
+}  // namespace
+
+void ComputeLaneGroup(AnalysisProject& project, const ParameterTables& tables, int g) {
+    LaneGroup& lg = project.Groups[g];
+    const ApproachData& ap = project.Approaches[ApproachOf(g)];
+
+    const float C = ReadFloat(project.Settings.CycleText);
+    if (!(C > 0)) return;
+
+    const int laneType = StrToInt(lg.LaneType);
+    const float Fg = ReadFloat(lg.Fg);
+
+    const float green = ReadFloat(lg.EffectiveGreen);
+    const float width = ReadFloat(lg.LaneWidth);
+    const float N = DischargePerCycle(project, tables, g, laneType, green, width);
+    lg.BaseDischarge = FormatSig(N, 3);
+    const float Fz = ReadFloat(lg.Fz);
+
+    const float Fv = ComputeFv(project, tables, g);
+    lg.Fv = FormatSig(Fv, 3);
+
+    const float share = TurningShare(project, g);
+    float Fp = 1.0f;
+    if ((laneType == 3 || laneType == 4 || laneType == 6) && !project.Settings.PedPhase)
+        Fp = PedestrianFactor(project, tables, g, share);
+    lg.Fp = FormatSig(Fp, 3);
+
+    const float Fb = ReadFloat(lg.Fb);
+    const float Fs = ReadFloat(lg.Fs);
+
+    if (!HasDischargeModel(laneType)) {
+        // A lane type typed by the user that no model covers (the motorcycle-only
+        // lane): no capacity, so no ratio and no delay either, rather than a
+        // division by a zero capacity.
+        lg.Capacity = QStringLiteral("0");
+        project.PhfPercent[g] = project.PhfTable[g];
+        lg.VC = QStringLiteral("0");
+        return;
+    }
+
+    // Motorcycles stored in the waiting area, vehicles per cycle.
+    float w = 0.0f;
+    if (ap.HasMotoArea) {
+        const float occupancy = ReadFloat(ap.MotoAreaOccupancy);
+        const float depth = ReadFloat(ap.MotoAreaDepth);
+        const int lanes = StrToInt(lg.Lanes);
+        w = 0.62f * (occupancy / 100.0f) * depth * width * static_cast<float>(lanes);
+    }
+
+    float c;
+    if (laneType == 4)
+        c = DivideF((N + w) * 3600.0f * Fg * Fb * Fs * Fp, C);
+    else
+        c = DivideF(3600.0f * N * Fv * Fg * Fb * Fs * Fz * Fp, C);
+    lg.Capacity = FormatSig(std::ceil(c), 4);
+
+    const int lanes = StrToInt(lg.Lanes);
+    const float volume = static_cast<float>(project.VolumeTable[g][VolTotal]);
+    const float perLane =
+        DivideF(volume * 100.0f, static_cast<float>(lanes * project.PhfTable[g]));
+    const float vc = DivideF(perLane, c);  // the unrounded capacity
+    project.PhfPercent[g] = project.PhfTable[g];
+    lg.VC = FormatSig(vc, 3);
+}
+
+void ComputeAllLaneGroups(AnalysisProject& project, const ParameterTables& tables) {
+    for (int g = 0; g < kLaneGroups; ++g) ComputeOrSkip(project, tables, g);
+}
+
+const ArrivalTypeParams& ArrivalTypeOf(int index) { return kArrivalTypes[index]; }
+
+double ProgressionFactor(int q, int k, double P, double fPA, float g, float C) {
+    if (q == 0) return k == 0 ? 1.0 : 0.85;
+    if (q == 1 && k != 0) return 1.0;
+    if (C == 0) return 0.0;
+    return DivideD((1.0 - P) * fPA, 1.0 - DivideD(g, C));
+}
+
+void RunComputeCommand(AnalysisProject& project, const ParameterTables& tables) {
+    for (ApproachSum& s : project.ApproachSums) s = ApproachSum{};
+    project.IntersectionDelay = 0;
+
+    // Lane types and effective greens.
+    const int phases = project.PhaseCount();
+    for (int p = 0; p < phases && p < kPhases; ++p) AssignPhaseGreens(project, p);
+
+    const float C = ReadFloat(project.Settings.CycleText);
+    const int q = project.Settings.Coordinated;
+    const int k = project.Settings.SignalKind;
+
+    for (int g = 0; g < kLaneGroups; ++g) {
+        LaneGroup& lg = project.Groups[g];
+        DelayWork& w = lg.Work;
+        const int a = ApproachOf(g);
+
+        // Curb parking factor over the lanes of positions 0..5 of the approach.
+        int approachLanes = 0;
+        if (lg.HasCurbParking)
+            for (int pos = 0; pos <= 5; ++pos)
+                approachLanes += StrToInt(project.Groups[LaneGroupIndex(a, pos)].Lanes);
+        WriteParkingFactor(project, tables, g, approachLanes);
+
+        const float green = ReadFloat(lg.EffectiveGreen);
+
+        if (lg.ArrivalType >= 0 && lg.ArrivalType <= 5) {
+            const ArrivalTypeParams& at = kArrivalTypes[lg.ArrivalType];
+            w.fPA = at.fPA;
+            w.Rp = at.Rp;
+            w.m = at.m;
+        }
+        w.P = C == 0 ? 0.0 : DivideD(w.Rp * green, C);
+        w.PF = ProgressionFactor(q, k, w.P, w.fPA, green, C);
+        lg.PlatoonRatio = FormatSig(w.Rp, 4);
+        lg.DelayFactor = FormatSig(w.PF, 4);
+
+        // Capacities and ratios of all lane groups. Each pass of the method
+        // recomputes all 28, but a lane group's capacity depends on nothing that
+        // this loop changes except its own Fs, written just above in its own
+        // pass. So the first pass computes all of them (with the other Fs texts
+        // as they stand, failing where the method would fail) and every later
+        // pass only the lane group whose Fs has just changed: the texts, and
+        // the point where a failure stops the command, stay the method's own.
+        if (g == 0)
+            ComputeAllLaneGroups(project, tables);
+        else
+            ComputeOrSkip(project, tables, g);
+
+        if (C != 0 && StrToFloat(lg.Capacity) != 0) {
+            double X = StrToFloat(lg.VC);
+            X = StrToFloat(FormatSig(X, 4));
+            w.X = X;
+            const double gC = DivideD(green, C);
+            w.d1 = DivideD(0.38 * C * (1.0 - gC) * (1.0 - gC), 1.0 - std::min(X, 1.0) * gC);
+            const double cap = StrToFloat(lg.Capacity);
+            double r = DivideD(X * w.m, cap) + (X - 1.0) * (X - 1.0);
+            r = StrToFloat(FormatSig(r, 4));
+            w.d2 = CheckedDouble(173.0 * X * X * ((X - 1.0) + std::sqrt(r)));
+            w.d = CheckedDouble(w.PF * w.d1 + w.d2);
+            lg.LaneGroupLos = LevelOfService(static_cast<float>(w.d));
+            lg.LaneGroupDelay = FormatShortest(RoundTo(w.d, 1));
+        }
+    }
+
+    // Volume-weighted delays of the approaches, over all seven lane groups,
+    // with the delays kept from earlier runs where this run did not reach.
+    for (int a = 0; a < kApproaches; ++a) {
+        ApproachSum& s = project.ApproachSums[a];
+        for (int pos = 0; pos < kPositions; ++pos) {
+            const int g = LaneGroupIndex(a, pos);
+            const float V = static_cast<float>(project.VolumeTable[g][VolTotal]);
+            s.VolumeTotal += V;
+            s.DelaySum += V * project.Groups[g].Work.d;
+        }
+        if (s.VolumeTotal != 0) {
+            const float avg = DivideF(s.DelaySum, s.VolumeTotal);
+            project.ApproachDelay[a] = FormatShortest(RoundTo(avg, 1));
+            project.ApproachLos[a] = LevelOfService(avg);
+        }
+    }
+
+    float volumeTotal = 0, delaySum = 0;
+    for (const ApproachSum& s : project.ApproachSums) {
+        volumeTotal += s.VolumeTotal;
+        delaySum += s.DelaySum;
+    }
+    if (volumeTotal != 0) {
+        project.IntersectionDelay = DivideF(delaySum, volumeTotal);
+        project.ApproachDelay[4] = FormatShortest(RoundTo(project.IntersectionDelay, 1));
+        project.ApproachLos[4] = LevelOfService(project.IntersectionDelay);
+    }
+}

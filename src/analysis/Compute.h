@@ -1,0 +1,36 @@
+#pragma once
+// The compute command: from the phase greens to the intersection's delay and
+// level of service, on the project and the window's parameter tables. No
+// window is involved; the analysis window marks the project modified, calls
+// RunComputeCommand and then rewrites its report.
+//
+// Failures stop the command where they happen and keep what was written
+// before: a text that is not a number throws ConversionError, a division by
+// zero throws FloatingPointError (nothing infinite or undefined is written).
+
+#include "analysis/AnalysisProject.h"
+#include "analysis/ParameterTables.h"
+
+// Capacity and volume-to-capacity ratio of lane group g: writes BaseDischarge,
+// Fz (through the discharge), Fv, Fp, Capacity, PhfPercent[g] and VC.
+// Nothing is written while the cycle is not above 0.
+void ComputeLaneGroup(AnalysisProject& project, const ParameterTables& tables, int g);
+
+// ComputeLaneGroup for every lane group with lanes and a lane type; the others
+// get "0" in BaseDischarge and VC and keep their other results.
+void ComputeAllLaneGroups(AnalysisProject& project, const ParameterTables& tables);
+
+// Arrival-type parameters of index 0..5 (arrival types 1..6).
+struct ArrivalTypeParams {
+    double fPA, Rp, m;
+};
+const ArrivalTypeParams& ArrivalTypeOf(int index);
+
+// Progression factor for the coordination index q, control index k, the
+// proportion arriving on green P, fPA, the effective green g and the cycle C.
+// Throws FloatingPointError when the coordinated formula divides by zero.
+double ProgressionFactor(int q, int k, double P, double fPA, float g, float C);
+
+// The whole compute command (all steps up to the approach and intersection
+// averages; the report is the caller's).
+void RunComputeCommand(AnalysisProject& project, const ParameterTables& tables);
