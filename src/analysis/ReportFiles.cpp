@@ -1,0 +1,102 @@
+#include "analysis/ReportFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
+
+#include "platform/Big5.h"
+#include "platform/UserFolders.h"
+
+QString HtmlEscape(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'&': out += QStringLiteral("&amp;"); break;
+        case u'<': out += QStringLiteral("&lt;"); break;
+        case u'>': out += QStringLiteral("&gt;"); break;
+        case u'"': out += QStringLiteral("&quot;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QString ReportFileDigits(const QTime& time) {
+    return QString::number(time.second()) + QString::number(time.minute()) +
+           QString::number(time.hour());
+}
+
+namespace {
+
+QMutex g_namesMutex;
+QSet<QString>& NamesInUse() {
+    static QSet<QString> names;
+    return names;
+}
+
+}  // namespace
+
+QString ReportFilePath(const QTime& time) {
+    const QString folder = ReportFolder();
+    const QString digits = ReportFileDigits(time);
+    QMutexLocker lock(&g_namesMutex);
+    QString path = folder + digits + QStringLiteral(".htm");
+    for (int k = 2; NamesInUse().contains(path); ++k)
+        path = folder + digits + u'_' + QString::number(k) + QStringLiteral(".htm");
+    NamesInUse().insert(path);
+    return path;
+}
+
+QString PhaseDiagramFileName(const QString& reportPath, int phase) {
+    return QFileInfo(reportPath).completeBaseName() + QStringLiteral("_zulp") +
+           QString::number(phase) + QStringLiteral(".bmp");
+}
+
+QString PhaseDiagramPath(const QString& reportPath, int phase) {
+    const QString dir = QFileInfo(reportPath).path();
+    return dir + u'/' + PhaseDiagramFileName(reportPath, phase);
+}
+
+QUrl ReportAddress(const QString& reportPath) { return QUrl::fromLocalFile(reportPath); }
+
+void ReportText::Fragment(const QString& fragment, int breaks) {
+    text_ += fragment;
+    for (int i = 0; i < breaks; ++i) text_ += QStringLiteral("\r\n");
+}
+
+namespace {
+
+// A local path as the source of a picture: percent-encoded apart from the
+// slashes, so that blanks, '#', '%' and characters outside Big5 in a folder
+// name cannot cut the reference short or garble it. Plain ASCII paths stay as
+// they are.
+QString PictureSource(const QString& path) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(path, QByteArrayLiteral("/")));
+}
+
+}  // namespace
+
+void ReportHeader(ReportText& out, const QString& title, const ReportLogos& logos) {
+    // Both picture sources are quoted attribute values; the watermark's
+    // faintness is given both in the standard form and in the old filter form.
+    out.Fragment(QStringLiteral(R"(<html><style>table{font:12pt 標楷體}</style><body><img id="layer" src=")") +
+                 PictureSource(logos.LogoPath) +
+                 QStringLiteral(R"(" style="position:absolute;filter:alpha(opacity=35);opacity:0.35;   left:80; top:300;z-index:-5" name="layer" width="510" height="250" ><table border="0" cellspacing=0 cellpadding=4>)"));
+    out.Fragment(QStringLiteral(R"(<tr><th width=900 align="center" colspan=3>)") +
+                     QStringLiteral("\t\t\t\t\t\t") + title +
+                     QStringLiteral(R"(</th><td witdth=100 align="right"><img height="25" width="29" src=")") +
+                     PictureSource(logos.SmallLogoPath) + QStringLiteral(R"("></td></tr></table>)"),
+                 2);
+}
+
+bool WriteReportFile(const QString& path, const QString& text) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const QByteArray bytes = ToBig5(text);
+    const bool ok = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    return ok && file.error() == QFileDevice::NoError;
+}
