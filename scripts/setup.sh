@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake libgtest-dev libbenchmark-dev qt6-base-dev
           qt6-webengine-dev qt6-translations-l10n libchm-dev xvfb xauth
-          poppler-utils fonts-arphic-ukai)
+          poppler-utils fonts-arphic-ukai libxrandr-dev)
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi

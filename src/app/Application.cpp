@@ -1,11 +1,24 @@
 #include "app/Application.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <unistd.h>
 
+#include "analysis/ui/Volume.h"
+#include "app/AboutForm.h"
+#include "app/ChoiceForm.h"
+#include "app/Main.h"
+#include "app/SttForm.h"
+#include "compare/ui/Compare.h"
+#include "platform/Messages.h"
+#include "platform/Numbers.h"
 #include "platform/ui/LocalPages.h"
 #include "platform/ui/QtMessageService.h"
+#include "quickentry/ui/Qinput.h"
+#include "quickentry/ui/Qinput_new.h"
+#include "simulation/ui/Bus.h"
+#include "simulation/ui/Check.h"
+#include "simulation/ui/Lane.h"
+#include "simulation/ui/TimingPlan.h"
 
 void PrepareWebEngineEnvironment() {
     // Chromium refuses to run its sandbox as root.
@@ -16,15 +29,90 @@ void PrepareWebEngineEnvironment() {
     RegisterBrowserSchemes();
 }
 
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowEscapedException();
+    }
+    return false;
+}
+
+void ShowEscapedException() {
+    QString message;
+    try {
+        throw;
+    } catch (const ConversionError& e) {
+        message = e.message();
+    } catch (const FloatingPointError& e) {
+        message = e.message();
+    } catch (const std::exception& e) {
+        message = QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    // The message ends with a full stop, as the class library shows it.
+    if (!message.isEmpty() && message.back() > u'.') message += u'.';
+    QString caption = MainForm ? MainForm->windowTitle() : QCoreApplication::applicationName();
+    Messages().show(message, caption, MessageIcon::Stop, MessageButtons::Ok);
+}
+
+bool CreateForms() {
+    MainForm = new TMainForm();
+    if (MainForm->SecondInstance()) {
+        delete MainForm;
+        MainForm = nullptr;
+        return false;
+    }
+    AboutBox = new TAboutBox(MainForm);
+    Qentry_new = new TQentry_new(MainForm);
+    StartForm = new TStartForm(MainForm);
+    ChoForm = new TChoForm(MainForm);
+    BusForm = new TBusForm(MainForm);
+    TimingForm = new TTimingForm(MainForm);
+    LaneForm = new TLaneForm(MainForm);
+    CheckForm = new TCheckForm(MainForm);
+    Qentry = new TQentry(MainForm);
+    VolForm = new TVolForm(MainForm);
+    CompareForm = new TCompareForm(MainForm);
+    return true;
+}
+
+void DestroyForms() {
+    // The dialogs are children of the frame; pointers are cleared first so
+    // nothing reaches a form being destroyed.
+    CompareForm = nullptr;
+    VolForm = nullptr;
+    Qentry = nullptr;
+    CheckForm = nullptr;
+    LaneForm = nullptr;
+    TimingForm = nullptr;
+    BusForm = nullptr;
+    ChoForm = nullptr;
+    StartForm = nullptr;
+    Qentry_new = nullptr;
+    AboutBox = nullptr;
+    delete MainForm;
+    MainForm = nullptr;
+}
+
 int RunApplication(int argc, char** argv, Edition edition) {
     SetEdition(edition);
     PrepareWebEngineEnvironment();
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     app.setApplicationName(ProductTitle());
     InstallMessageService(std::make_unique<QtMessageService>());
-    QMainWindow frame;
-    frame.setWindowTitle(ProductTitle());
-    frame.resize(1024, 740);
-    frame.show();
-    return app.exec();
+    int result = 0;
+    try {
+        if (!CreateForms()) return 0;  // another instance came to the front
+        MainForm->showMaximized();
+        result = app.exec();
+    } catch (...) {
+        // Start-up and the loop itself: shown the same way, then the program ends.
+        ShowEscapedException();
+        result = 0;
+    }
+    DestroyForms();
+    return result;
 }

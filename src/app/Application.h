@@ -1,5 +1,22 @@
 #pragma once
+#include <QApplication>
+
 #include "platform/Edition.h"
+
+// The application object. An exception that escapes an event handler is
+// shown in a message box and the program goes on.
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    TApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Shows the exception being handled (call inside a catch block) through the
+// message service: its message, the application's title as caption, the stop
+// icon and an OK button. Any exception that is not a std::exception shows
+// with an empty message.
+void ShowEscapedException();
 
 // Starts the program in the given edition and runs its message loop.
 int RunApplication(int argc, char** argv, Edition edition);
@@ -7,3 +24,12 @@ int RunApplication(int argc, char** argv, Edition edition);
 // Environment every process that shows web pages needs before the
 // application object exists (also used by the test programs).
 void PrepareWebEngineEnvironment();
+
+// Creates the long-lived forms in their order, each in its global pointer:
+// MainForm, AboutBox, Qentry_new, StartForm, ChoForm, BusForm, TimingForm,
+// LaneForm, CheckForm, Qentry, VolForm, CompareForm. Returns false (and
+// creates nothing after the frame, which is deleted again) when another
+// instance of the program runs.
+bool CreateForms();
+// Deletes the forms again, in the reverse order, and clears the pointers.
+void DestroyForms();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <memory>
@@ -202,6 +203,7 @@ private:
     bool secondInstance_ = false;
     QList<QAction*> mergedMenus_;
     QList<QAction*> windowListActions_;
+    QPointer<QWidget> lastActive_;
 };
 
 extern TMainForm* MainForm;

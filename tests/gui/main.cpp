@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     QTemporaryDir home;
     qputenv("JUNCTA_USER_HOME", home.path().toLocal8Bit());
     PrepareWebEngineEnvironment();
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);  // shows exceptions that escape a handler
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,10 @@
+#pragma once
+#include <QDialog>
+
+class TVolForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TVolForm(QWidget* parent = nullptr);
+};
+
+extern TVolForm* VolForm;

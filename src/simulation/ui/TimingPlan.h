@@ -1,0 +1,10 @@
+#pragma once
+#include <QDialog>
+
+class TTimingForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TTimingForm(QWidget* parent = nullptr);
+};
+
+extern TTimingForm* TimingForm;

@@ -1,0 +1,91 @@
+#pragma once
+// Shared set-up of the frame tests: a private home and working folder, a
+// message recorder and recording browsers; the edition put back afterwards.
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include "app/Main.h"
+#include "app/ProjectWindow.h"
+#include "platform/Edition.h"
+#include "platform/Messages.h"
+#include "platform/ui/Browser.h"
+#include "platform/ui/MarkedLineEdit.h"
+#include "platform/ui/RecordingBrowser.h"
+
+class FrameTestBase : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        oldHome_ = qgetenv("JUNCTA_USER_HOME");
+        oldCwd_ = QDir::currentPath();
+        home = QDir(tmp.path());
+        home.mkpath("home");
+        home.mkpath("work");
+        qputenv("JUNCTA_USER_HOME", home.filePath("home").toLocal8Bit());
+        work = QDir(home.filePath("work"));
+        QDir::setCurrent(work.path());
+    }
+    void TearDown() override {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QDir::setCurrent(oldCwd_);
+        qputenv("JUNCTA_USER_HOME", oldHome_);
+        SetEdition(Edition::Chinese);
+    }
+
+    QTemporaryDir tmp;
+    QDir home;
+    QDir work;
+    ScopedMessageRecorder recorder;
+    ScopedRecordingBrowsers browsers;
+
+private:
+    QByteArray oldHome_;
+    QString oldCwd_;
+};
+
+// A project window of the analysis kind with nothing but the shared parts
+// (the real analysis window is built elsewhere on the same base).
+class TestAnalysisWindow : public ProjectWindow {
+public:
+    TestAnalysisWindow() : ProjectWindow(ProjectKind::Analysis) {
+        auto* layout = new QVBoxLayout(this);
+        for (MarkedLineEdit* field : HeaderFields()) {
+            layout->addWidget(field);
+            connect(field, &QLineEdit::textEdited, this, [this] { MarkModified(); });
+        }
+        Browser* b = CreateBrowser(this);
+        layout->addWidget(b);
+        SetBrowser(b);
+    }
+};
+
+// A file browser window as the frame sees one: a child that is no project
+// window, with a browser, taking part in the menu-state protocol.
+class TestBrowserWindow : public MdiChildWindow {
+public:
+    TestBrowserWindow() {
+        b_ = CreateBrowser(this);
+        new QVBoxLayout(this);
+        layout()->addWidget(b_);
+        setWindowTitle(QStringLiteral("C:\\"));
+        MainForm->ProjectCommandsOn(false);
+    }
+    int Tag() const override { return 1; }
+    Browser* browser() const override { return b_; }
+    void FormActivate() override { MainForm->ShowBrowserToolbar(true); }
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        MainForm->ChildWindowClosed();
+        if (--MainForm->BrowserCount == 0) MainForm->ShowBrowserToolbar(false);
+        e->accept();
+    }
+
+private:
+    Browser* b_;
+};
