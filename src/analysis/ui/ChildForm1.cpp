@@ -24,6 +24,7 @@
 #include "analysis/ReportFiles.h"
 #include "analysis/ui/LaneGroupTable.h"
 #include "app/AboutForm.h"
+#include "app/Application.h"
 #include "app/Main.h"
 #include "platform/Edition.h"
 #include "platform/Messages.h"
@@ -53,16 +54,10 @@ void Tint(QWidget* w, const QColor& colour) {
     w->setPalette(pal);
 }
 
-// Shown as the application object shows an error that ends a command.
-void ShowCommandError(const QString& text) {
-    Messages().show(text, ProductTitle(), MessageIcon::Stop, MessageButtons::Ok);
-}
-
 }  // namespace
 
 TChiForm1::TChiForm1(QWidget* parent) : ProjectWindow(ProjectKind::Analysis, parent) {
     setObjectName(QStringLiteral("ChiForm1"));
-    setAttribute(Qt::WA_DeleteOnClose);
     resize(1032, 746);
     BuildLayout();
     FormCreate();
@@ -504,14 +499,12 @@ void TChiForm1::btn_OKClick() {
     MarkModified();
     try {
         RunComputeCommand(Project, Tables);
-    } catch (const ConversionError& e) {
-        // The command stops; what it wrote so far stays and is shown.
+    } catch (...) {
+        // The command stops where the error arose: what it wrote so far
+        // stays and is shown, the report is not rewritten, and the error is
+        // shown as the application shows every escaped error.
         LaneTable->ShowResults();
-        ShowCommandError(e.message());
-        return;
-    } catch (const FloatingPointError& e) {
-        LaneTable->ShowResults();
-        ShowCommandError(e.message());
+        ShowEscapedException();
         return;
     }
     LaneTable->ShowResults();
@@ -577,9 +570,7 @@ void TChiForm1::FileListBox1DblClick() {
     const QString path = QDir(currentFolder_).absoluteFilePath(item->text());
     const int dot = path.lastIndexOf(QLatin1Char('.'));
     const QString extension = dot >= 0 ? path.mid(dot) : QString();
-    if (extension.compare(QStringLiteral(".ZUL"), Qt::CaseInsensitive) == 0) {
-        if (MainForm) MainForm->OpenProjectFile(path);
-    } else {
-        ShellOpen(path);
-    }
+    // A project file is opened by the project reader, which is not part of
+    // this window; any other file goes to the program the desktop associates with it.
+    if (extension.compare(QStringLiteral(".ZUL"), Qt::CaseInsensitive) != 0) ShellOpen(path);
 }

@@ -13,13 +13,14 @@
 #include <QTabWidget>
 
 #include "platform/Edition.h"
+#include "platform/ui/InputLimit.h"
 
 namespace {
 
 constexpr int kEditHeight = 21;
 
 QString Tr(const char16_t* chinese, const char* english) {
-    return IsEnglishEdition() ? QString::fromLatin1(english) : QString::fromUtf16(chinese);
+    return IsEnglishEdition() ? QString::fromUtf8(english) : QString::fromUtf16(chinese);
 }
 
 int InputColumn(int position) { return 146 + 57 * position; }
@@ -226,7 +227,7 @@ void LaneGroupTable::Register(QObject* cell, LaneCell family, int index, bool fi
 QLineEdit* LaneGroupTable::MakeEdit(QWidget* parent, LaneCell family, int index, int maxLength, bool input) {
     auto* e = new QLineEdit(parent);
     e->resize(35, kEditHeight);
-    if (maxLength > 0) e->setMaxLength(maxLength);
+    if (maxLength > 0) SetInputLimit(e, maxLength);
     if (input) e->setInputMethodHints(Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
     Register(e, family, index, true);
     return e;
