@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -598,4 +599,44 @@ TEST_F(AnalysisWindowTest, EnglishEditionCaptions) {
     EXPECT_EQ(w->StatusPanelText(1), QStringLiteral("[Manual Mode]"));
     TypeInto(w->edt_EW, QStringLiteral("ab"));
     EXPECT_EQ(w->StatusPanelText(0), QStringLiteral("Please Click \"Calculate\" Button to analyze!"));
+}
+
+// A picture of a new analysis window in each edition, with the real browser
+// showing its first report. Run by hand under a display:
+//   JUNCTA_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -a \
+//     ./gui_tests --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*'
+TEST(AnalysisWindowScreenshot, DISABLED_NewWindowInEachEdition) {
+    const QString outDir = qEnvironmentVariable("JUNCTA_SCREENSHOT_DIR");
+    ASSERT_FALSE(outDir.isEmpty());
+    QDir().mkpath(outDir);
+    QTemporaryDir work;
+    const QString oldCwd = QDir::currentPath();
+    for (const QString& name : QDir(TablesSourceFolder()).entryList({QStringLiteral("*.ini")}))
+        QFile::copy(QDir(TablesSourceFolder()).filePath(name), QDir(work.path()).filePath(name));
+    QDir::setCurrent(work.path());
+    ScopedMessageRecorder recorder;
+    for (Edition e : {Edition::Chinese, Edition::English}) {
+        SetEdition(e);
+        auto frame = std::make_unique<TMainForm>();
+        frame->showMaximized();
+        frame->resize(1024, 768);
+        frame->FileNew();
+        auto* w = qobject_cast<TChiForm1*>(frame->ActiveChild());
+        ASSERT_NE(w, nullptr);
+        QSignalSpy loaded(w->browser(), &Browser::NavigateComplete);
+        loaded.wait(15000);
+        QTest::qWait(1500);
+        const QString name = e == Edition::Chinese ? QStringLiteral("signal") : QStringLiteral("tavrik");
+        EXPECT_TRUE(frame->grab().save(QDir(outDir).filePath(name + QStringLiteral("-window.png"))));
+        w->sbox_data->verticalScrollBar()->setValue(w->gbox_geoflow->y());
+        QTest::qWait(300);
+        EXPECT_TRUE(frame->grab().save(QDir(outDir).filePath(name + QStringLiteral("-lanes.png"))));
+        w->sbox_data->verticalScrollBar()->setValue(w->gbox_result->y());
+        QTest::qWait(300);
+        EXPECT_TRUE(frame->grab().save(QDir(outDir).filePath(name + QStringLiteral("-results.png"))));
+        frame->ClientArea()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    SetEdition(Edition::Chinese);
+    QDir::setCurrent(oldCwd);
 }

@@ -98,6 +98,7 @@ void TChiForm1::BuildLayout() {
     sbox_main = new QWidget;
     sbox_main->setObjectName(QStringLiteral("sbox_main"));
     sbox_main->setMinimumHeight(200);
+    sbox_main->installEventFilter(this);  // keeps sbox_data at its right edge
     split_main->addWidget(sbox_main);
 
     lab_fast = new QLabel(Tr(u"快速選單", "Shortcut"), sbox_main);
@@ -201,7 +202,7 @@ void TChiForm1::BuildLayout() {
 void TChiForm1::BuildHeaderPanel() {
     panel_basdata = new QWidget(data_area);
     panel_basdata->setObjectName(QStringLiteral("panel_basdata"));
-    panel_basdata->setGeometry(0, panel_title->height() + 5, 700, 164);
+    panel_basdata->setGeometry(0, panel_title->height() + 5, 700, 190);
 
     DateTimePicker = new QDateEdit(panel_basdata);
     DateTimePicker->setObjectName(QStringLiteral("DateTimePicker"));
@@ -233,7 +234,7 @@ void TChiForm1::BuildHeaderPanel() {
     btn_hide = new QPushButton(Tr(u"隱藏", "Hide"), panel_basdata);
     btn_hide->setObjectName(QStringLiteral("btn_hide"));
     btn_hide->setToolTip(QStringLiteral("隱藏基本資料視窗"));
-    btn_hide->setGeometry(620, 136, 72, 25);
+    btn_hide->setGeometry(620, 160, 72, 25);
     connect(btn_hide, &QPushButton::clicked, this, &TChiForm1::btn_hideClick);
 
     ProjectHeader& h = Project.Header;
@@ -462,11 +463,17 @@ bool TChiForm1::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    if (watched == DateTimePicker && event->type() == QEvent::KeyPress) {
+    if (watched == sbox_main && sbox_data && event->type() == QEvent::Resize) {
+        // The data area is right-aligned, 725 wide, as high as the upper part.
+        const int width = qMin(725, sbox_main->width());
+        sbox_data->setGeometry(sbox_main->width() - width, 0, width, sbox_main->height());
+        return false;
+    }
+    if (DateTimePicker && watched == DateTimePicker && event->type() == QEvent::KeyPress) {
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) ShowHelpTopic(kHeaderHelpTopic);
         return false;
     }
-    if (watched == sbox_data->viewport() && event->type() == QEvent::Wheel) {
+    if (sbox_data && watched == sbox_data->viewport() && event->type() == QEvent::Wheel) {
         // The data area scrolls by the wheel only while it holds the focus.
         if (sbox_data->hasFocus()) {
             QScrollBar* bar = sbox_data->verticalScrollBar();

@@ -37,6 +37,19 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y) {
     return l;
 }
 
+// A row heading that ends before the first column of cells; the longer
+// English headings take a smaller font.
+QLabel* MakeRowHeading(QWidget* parent, const QString& text, int x, int y, int cellsLeft) {
+    auto* l = new QLabel(text, parent);
+    if (IsEnglishEdition()) {
+        QFont f = l->font();
+        f.setPointSizeF(f.pointSizeF() * 0.85);
+        l->setFont(f);
+    }
+    l->setGeometry(x, y - 2, cellsLeft - 4 - x, 20);
+    return l;
+}
+
 // The picture of the lane positions of an approach: one column per position
 // with the movements it serves; with separation a bold line parts the fast
 // lanes (0..3) from the slow lanes (4..6).
@@ -133,7 +146,7 @@ void LaneGroupTable::BuildContainers(QWidget* parent) {
         Img_nosep[a]->setObjectName(QStringLiteral("Img_nosep%1").arg(a + 1));
         Img_nosep[a]->hide();
         for (int r = 0; r < int(std::size(rowTops)); ++r)
-            MakeLabel(geo, rowHeadings[r], indented[r] ? 40 : 16, rowTops[r]);
+            MakeRowHeading(geo, rowHeadings[r], indented[r] ? 40 : 16, rowTops[r], InputColumn(0));
 
         QRect mstop = en ? QRect(a == 1 ? 176 : 184, 484, 377, 57)
                          : QRect(a == 1 ? 192 : 200, 484, 361, 57);
@@ -188,11 +201,13 @@ void LaneGroupTable::BuildContainers(QWidget* parent) {
         Img_sepa[a]->setObjectName(QStringLiteral("Img_sepa%1").arg(a + 1));
         Img_nosepa[a]->setObjectName(QStringLiteral("Img_nosepa%1").arg(a + 1));
         Img_nosepa[a]->hide();
-        for (int r = 0; r < 14; ++r) MakeLabel(factor, resultHeadings[r], 16, 114 + 26 * r);
+        for (int r = 0; r < 14; ++r) MakeRowHeading(factor, resultHeadings[r], 16, 114 + 26 * r, ResultColumn(0));
         const QString dir = en ? QStringLiteral(" (%1)").arg(QChar::fromLatin1(englishLetters[a]))
                                : QString::fromUtf16(chineseApproach[a]);
-        MakeLabel(factor, en ? QStringLiteral("Approach Delay") + dir : dir + QStringLiteral("平均延滯"), 16, 478);
-        MakeLabel(factor, en ? QStringLiteral("Approach LOS") + dir : dir + QStringLiteral("服務水準"), 16, 504);
+        MakeRowHeading(factor, en ? QStringLiteral("Approach Delay") + dir : dir + QStringLiteral("平均延滯"), 16, 478,
+                       ResultColumn(0));
+        MakeRowHeading(factor, en ? QStringLiteral("Approach LOS") + dir : dir + QStringLiteral("服務水準"), 16, 504,
+                       ResultColumn(0));
         for (int k = 0; k < 2; ++k) {
             auto* l = new QLabel(factor);
             l->setObjectName(QStringLiteral("lab_%1ic%2").arg(QChar::fromLatin1(letters[a]))
