@@ -104,6 +104,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     MainForm = this;
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(FrameCaption());
+    setWindowIcon(ToolGlyph(QStringLiteral("frame")));
     setContextMenuPolicy(Qt::NoContextMenu);
 
     mdi_ = new QMdiArea(this);
@@ -124,6 +125,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 
 TMainForm::~TMainForm() {
     if (MainForm == this) MainForm = nullptr;
+    // The child windows go after this part of the frame: nothing they do on
+    // the way may reach it.
+    mdi_->disconnect(this);
 }
 
 // ---------------------------------------------------------------- layout
@@ -447,6 +451,8 @@ void TMainForm::closeEvent(QCloseEvent* e) {
 QMdiSubWindow* TMainForm::AddChildWindow(QWidget* window) {
     QMdiSubWindow* sub = mdi_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    if (window->windowIcon().cacheKey() == QApplication::windowIcon().cacheKey())
+        sub->setWindowIcon(windowIcon());
     sub->showMaximized();
     mdi_->setActiveSubWindow(sub);
     return sub;
@@ -492,7 +498,11 @@ void TMainForm::MergeChildMenus(MdiChildWindow* child) {
     for (QAction* a : mergedMenus_) menuBar()->removeAction(a);
     mergedMenus_.clear();
     if (!child) return;
-    for (QMenu* m : child->OwnMenus()) mergedMenus_.append(menuBar()->addMenu(m));
+    for (QMenu* m : child->OwnMenus()) {
+        QAction* a = menuBar()->addMenu(m);
+        if (a->objectName().isEmpty()) a->setObjectName(m->objectName());
+        mergedMenus_.append(a);
+    }
 }
 
 void TMainForm::FillWindowMenu() {

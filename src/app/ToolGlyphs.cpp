@@ -161,6 +161,18 @@ void Draw(QPainter& p, const QString& name) {
         p.drawRect(QRectF(3.5, 8.5, 11, 8));
         p.setBrush(QColor(150, 100, 50));
         p.drawRect(QRectF(7.5, 11.5, 3, 5));
+    } else if (name == QLatin1String("frame")) {
+        // The program's own picture: a crossing with its signal.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(110, 110, 110));
+        p.drawRect(QRectF(6, 0, 6, 18));
+        p.drawRect(QRectF(0, 6, 18, 6));
+        p.setBrush(QColor(30, 30, 30));
+        p.drawRoundedRect(QRectF(12.5, 0.5, 5, 11), 1.5, 1.5);
+        p.setBrush(kRed);
+        p.drawEllipse(QPointF(15, 3), 1.6, 1.6);
+        p.setBrush(kGreen.lighter(130));
+        p.drawEllipse(QPointF(15, 8.5), 1.6, 1.6);
     } else if (name == QLatin1String("search")) {
         p.setPen(QPen(kInk, 2));
         p.setBrush(QColor(200, 230, 255));

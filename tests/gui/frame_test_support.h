@@ -17,6 +17,9 @@
 #include "platform/ui/MarkedLineEdit.h"
 #include "platform/ui/RecordingBrowser.h"
 
+#include <ostream>
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 class FrameTestBase : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -48,6 +48,10 @@ QString RecordingBrowserDialogs::askSaveFileName(QWidget*, const QString&) {
 bool RecordingBrowserDialogs::askPrinter(QWidget*, QPrinter* printer) {
     ++printerAsked;
     printerResolution = printer->resolution();
+    if (acceptPrinter && !printerOutputFile.isEmpty()) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printerOutputFile);
+    }
     return acceptPrinter;
 }
 
@@ -55,7 +59,12 @@ void RecordingBrowserDialogs::showPrintPreview(QWidget*, QPrinter* printer,
                                                const std::function<void(QPrinter*)>& paint) {
     ++previewsShown;
     printerResolution = printer->resolution();
-    if (paintPreview) paint(printer);
+    if (!paintPreview) return;
+    if (!printerOutputFile.isEmpty()) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printerOutputFile);
+    }
+    paint(printer);
 }
 
 ScopedBrowserDialogs::ScopedBrowserDialogs() {

@@ -36,8 +36,9 @@ public:
 };
 
 // Test stand-in: answers with `saveFileName` (empty = cancelled) and
-// `acceptPrinter`; the preview paints once onto its printer when
-// `paintPreview` is set. Counts each call.
+// `acceptPrinter` (printing to `printerOutputFile` when set, as the printer
+// dialog's print-to-file does); the preview paints once onto its printer when
+// `paintPreview` is set (into `printerOutputFile` when set). Counts each call.
 class RecordingBrowserDialogs : public BrowserDialogs {
 public:
     QString saveFileName;
@@ -47,6 +48,7 @@ public:
     int printerAsked = 0;
     int previewsShown = 0;
     int printerResolution = 0;  // resolution of the last printer seen
+    QString printerOutputFile;  // when set, an accepted printer prints to this file (PDF)
 
     QString askSaveFileName(QWidget* parent, const QString& suggestedName) override;
     bool askPrinter(QWidget* parent, QPrinter* printer) override;

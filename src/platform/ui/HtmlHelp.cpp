@@ -1,6 +1,7 @@
 #include "platform/ui/HtmlHelp.h"
 
 #include "platform/UserFolders.h"
+#include "platform/ui/ChmHelp.h"
 
 namespace {
 std::unique_ptr<HelpService>& Current() {
@@ -34,4 +35,27 @@ ScopedHelpRecorder::ScopedHelpRecorder() {
 
 ScopedHelpRecorder::~ScopedHelpRecorder() { InstallHelpService(std::move(previous_)); }
 
-void ChmHelpService::htmlHelp(const QString&, int, unsigned long) {}
+void ChmHelpService::htmlHelp(const QString& fileAndWindow, int command, unsigned long data) {
+    // "file>window": the window type names the help window; ours is one.
+    QString path = fileAndWindow;
+    const int window = path.lastIndexOf(QLatin1Char('>'));
+    if (window >= 0) path.truncate(window);
+    HelpWindow* existing = HelpWindow::Existing();
+    std::shared_ptr<ChmFile> file =
+        existing && existing->file() && existing->file()->path() == path ? existing->file() : ChmFile::Open(path);
+    if (!file) return;  // no help file: nothing happens
+    QString topic;
+    switch (command) {
+    case HelpCommand::HelpContext:
+        topic = file->topicOfContext(data);
+        break;
+    case HelpCommand::DisplayTopic:
+    case HelpCommand::DisplayToc:
+    case HelpCommand::DisplayIndex:
+        break;
+    default:
+        return;
+    }
+    if (topic.isEmpty()) topic = file->defaultTopic();
+    HelpWindow::Instance()->showTopic(file, topic);
+}

@@ -17,9 +17,9 @@ void RegisterBrowserSchemes() {
     for (const char* name : {kLocalPageScheme, kFolderListScheme, kHelpScheme}) {
         QWebEngineUrlScheme scheme(name);
         scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
-        // Local: a page of ours may not reach remote content, and remote
-        // pages may not reach ours.
-        scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::ContentSecurityPolicyIgnored);
+        // Local: remote pages may not reach our pages; ours may show the
+        // pictures of other local pages.
+        scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed);
         QWebEngineUrlScheme::registerScheme(scheme);
     }
 }

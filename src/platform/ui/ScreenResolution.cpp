@@ -82,8 +82,23 @@ public:
         const Status st = XRRSetCrtcConfig(out.dpy, out.res, out.output->crtc, CurrentTime,
                                            out.crtc->x, out.crtc->y, out.mode1024,
                                            out.crtc->rotation, &out.outputId, 1);
+        if (st != RRSetConfigSuccess) return false;
+        // With this the only picture shown, the screen shrinks to it too, so
+        // nothing lies outside what the monitor shows.
+        int active = 0;
+        for (int i = 0; i < out.res->ncrtc; ++i) {
+            XRRCrtcInfo* info = XRRGetCrtcInfo(out.dpy, out.res, out.res->crtcs[i]);
+            if (info && info->mode) ++active;
+            if (info) XRRFreeCrtcInfo(info);
+        }
+        if (active == 1) {
+            const int screen = DefaultScreen(out.dpy);
+            const int mmWidth = DisplayWidthMM(out.dpy, screen) * 1024 / DisplayWidth(out.dpy, screen);
+            const int mmHeight = DisplayHeightMM(out.dpy, screen) * 768 / DisplayHeight(out.dpy, screen);
+            XRRSetScreenSize(out.dpy, DefaultRootWindow(out.dpy), 1024, 768, mmWidth, mmHeight);
+        }
         XSync(out.dpy, False);
-        return st == RRSetConfigSuccess;
+        return true;
     }
 };
 #endif
