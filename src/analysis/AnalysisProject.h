@@ -64,6 +64,9 @@ struct ProjectHeader {
 
 struct IntersectionSettings {
     bool UseCommonPlan = false;
+    // State of the user-plan choice, stored beside UseCommonPlan in the file.
+    // Chosen in a new window; a file may leave both choices unchosen.
+    bool UserPlanChosen = true;
     int CityIndex = 0;     // 0..7
     int SignalKind = 0;    // 0 pretimed, 1 actuated, 2 non-actuated
     int Coordinated = 0;   // 0 isolated, 1 coordinated

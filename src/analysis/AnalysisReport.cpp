@@ -1,6 +1,5 @@
 #include "analysis/AnalysisReport.h"
 
-#include <QLocale>
 #include <algorithm>
 
 #include "analysis/ReportFiles.h"
@@ -115,7 +114,7 @@ private:
         F(left + T(QStringLiteral("業主："), QStringLiteral("Client：")) + wide + HtmlEscape(h.Owner) + endCell);
         // The date is shown in the user's own short date form.
         F(right + T(QStringLiteral("分析時間："), QStringLiteral("Date Performed：")) + wide +
-          HtmlEscape(QLocale().toString(h.AnalysisDate, QLocale::ShortFormat)) + endRow);
+          HtmlEscape(ShortDateText(h.AnalysisDate)) + endRow);
         F(left + T(QStringLiteral("分析時段："), QStringLiteral("Analysis Time Period：")) + wide +
           HtmlEscape(h.AnalysisPeriod) + endCell);
         F(right + T(QStringLiteral("分析年期："), QStringLiteral("Analysis Target Year：")) + wide +

@@ -108,6 +108,11 @@ double ProgressionFactor(int q, int k, double P, double fPA, float g, float C) {
 }
 
 void RunComputeCommand(AnalysisProject& project, const ParameterTables& tables) {
+    compute_detail::RunComputeCommand(project, tables, false);
+}
+
+void compute_detail::RunComputeCommand(AnalysisProject& project, const ParameterTables& tables,
+                                       bool everyPass) {
     for (ApproachSum& s : project.ApproachSums) s = ApproachSum{};
     project.IntersectionDelay = 0;
 
@@ -151,7 +156,7 @@ void RunComputeCommand(AnalysisProject& project, const ParameterTables& tables) 
         // as they stand, failing where the method would fail) and every later
         // pass only the lane group whose Fs has just changed: the texts, and
         // the point where a failure stops the command, stay the method's own.
-        if (g == 0)
+        if (g == 0 || everyPass)
             ComputeAllLaneGroups(project, tables);
         else
             ComputeOrSkip(project, tables, g);

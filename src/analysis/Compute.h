@@ -7,6 +7,8 @@
 // Failures stop the command where they happen and keep what was written
 // before: a text that is not a number throws ConversionError, a division by
 // zero throws FloatingPointError (nothing infinite or undefined is written).
+// The exception reaches the application's handler, which shows it; the report
+// is rewritten only when RunComputeCommand returns normally.
 
 #include "analysis/AnalysisProject.h"
 #include "analysis/ParameterTables.h"
@@ -34,3 +36,10 @@ double ProgressionFactor(int q, int k, double P, double fPA, float g, float C);
 // The whole compute command (all steps up to the approach and intersection
 // averages; the report is the caller's).
 void RunComputeCommand(AnalysisProject& project, const ParameterTables& tables);
+
+namespace compute_detail {
+// The command as the method words it, recomputing all 28 capacities in every
+// pass of the lane-group loop (when `everyPass`); RunComputeCommand gives the
+// same results with one full pass. Kept for the tests that compare the two.
+void RunComputeCommand(AnalysisProject& project, const ParameterTables& tables, bool everyPass);
+}  // namespace compute_detail

@@ -1,6 +1,8 @@
 #include "platform/Numbers.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <climits>
@@ -26,27 +28,38 @@ constexpr int kDigits = 18;
 
 struct Decimal {
     bool negative = false;
-    std::string digits;  // significant digits, no point
-    int exponent = 0;    // value = 0.d1d2... * 10^(exponent+1) i.e. d1 is at 10^exponent
+    char digits[kDigits + 1];  // significant digits, no point
+    int count = 0;
+    int exponent = 0;  // d1 is at 10^exponent
 };
 
 Decimal Decompose(double value) {
     Decimal d;
+    // The same digits as printf's "%.17e" (exact, correctly rounded), without
+    // printf's cost: the computation formats several hundred values a run.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", kDigits - 1, value);
+    const char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
+                                    kDigits - 1).ptr;
     const char* p = buf;
     if (*p == '-') { d.negative = true; ++p; }
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') d.digits.push_back(*p);
-    if (*p == 'e') d.exponent = std::atoi(p + 1);
+    for (; p < end && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9' && d.count < kDigits) d.digits[d.count++] = *p;
+    if (p < end && *p == 'e') {
+        ++p;
+        const bool neg = p < end && *p == '-';
+        if (p < end && (*p == '-' || *p == '+')) ++p;
+        int e = 0;
+        for (; p < end; ++p) e = e * 10 + (*p - '0');
+        d.exponent = neg ? -e : e;
+    }
     return d;
 }
 
-// Round the digit string to n digits, ties (and above) away from zero.
+// Round the digits to n, ties (and above) away from zero.
 void RoundDigits(Decimal& d, int n) {
-    if (static_cast<int>(d.digits.size()) <= n) return;
-    bool up = d.digits[n] >= '5';
-    d.digits.resize(n);
+    if (d.count <= n) return;
+    const bool up = d.digits[n] >= '5';
+    d.count = n;
     if (!up) return;
     int i = n - 1;
     while (i >= 0) {
@@ -54,14 +67,10 @@ void RoundDigits(Decimal& d, int n) {
         else { ++d.digits[i]; break; }
     }
     if (i < 0) {  // 999 -> 1000
-        d.digits.insert(d.digits.begin(), '1');
-        d.digits.resize(n);
+        std::memmove(d.digits + 1, d.digits, static_cast<size_t>(n - 1));
+        d.digits[0] = '1';
         ++d.exponent;
     }
-}
-
-void StripZeros(std::string& s) {
-    while (s.size() > 1 && s.back() == '0') s.pop_back();
 }
 
 }  // namespace
@@ -72,31 +81,41 @@ QString FormatSig(double value, int digits) {
     if (value == 0.0) return QStringLiteral("0");
     Decimal d = Decompose(value);
     RoundDigits(d, digits);
-    std::string mant = d.digits;
-    StripZeros(mant);
-    std::string out = d.negative ? "-" : "";
+    int m = d.count;  // mantissa digits without trailing zeros
+    while (m > 1 && d.digits[m - 1] == '0') --m;
+    const char* mant = d.digits;
+
+    // At most a sign, "0.000", 18 digits, or 309 integer digits and a point.
+    char out[400];
+    int n = 0;
+    auto put = [&](char c) { out[n++] = c; };
+    auto putDigits = [&](int from, int to) { for (int k = from; k < to; ++k) put(mant[k]); };
+    if (d.negative) put('-');
     if (d.exponent < -4 || d.exponent >= digits) {
-        out += mant[0];
-        if (mant.size() > 1) { out += '.'; out += mant.substr(1); }
-        char e[16];
-        std::snprintf(e, sizeof e, "e%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
-        out += e;
+        put(mant[0]);
+        if (m > 1) { put('.'); putDigits(1, m); }
+        put('e');
+        put(d.exponent < 0 ? '-' : '+');
+        char e[8];
+        const int len = std::snprintf(e, sizeof e, "%02d", std::abs(d.exponent));
+        for (int k = 0; k < len; ++k) put(e[k]);
     } else if (d.exponent < 0) {
-        out += "0.";
-        out.append(static_cast<size_t>(-d.exponent - 1), '0');
-        out += mant;
+        put('0');
+        put('.');
+        for (int k = 0; k < -d.exponent - 1; ++k) put('0');
+        putDigits(0, m);
     } else {
-        const size_t intDigits = static_cast<size_t>(d.exponent) + 1;
-        if (mant.size() <= intDigits) {
-            out += mant;
-            out.append(intDigits - mant.size(), '0');
+        const int intDigits = d.exponent + 1;
+        if (m <= intDigits) {
+            putDigits(0, m);
+            for (int k = m; k < intDigits; ++k) put('0');
         } else {
-            out += mant.substr(0, intDigits);
-            out += '.';
-            out += mant.substr(intDigits);
+            putDigits(0, intDigits);
+            put('.');
+            putDigits(intDigits, m);
         }
     }
-    return QString::fromLatin1(out.c_str());
+    return QString::fromLatin1(out, n);
 }
 
 QString FormatShortest(double value) { return FormatSig(value, 15); }
@@ -167,6 +186,19 @@ bool ParseFloat(const QString& text, double* out) {
         if (expDigits == 0) return false;
     }
     if (i != s.size()) return false;
+    // from_chars is exact and locale-free like strtod in the C locale, and
+    // much cheaper; strtod stays for what it does not take (out of range).
+    {
+        const char* first = s.data() + (s[0] == '+' ? 1 : 0);
+        const char* last = s.data() + s.size();
+        double v = 0;
+        const auto r = std::from_chars(first, last, v);
+        if (r.ec == std::errc() && r.ptr == last) {
+            if (!std::isfinite(v)) return false;
+            *out = v;
+            return true;
+        }
+    }
     // strtod follows LC_NUMERIC; parse in the C locale explicitly.
     static locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
     char* end = nullptr;
@@ -260,4 +292,8 @@ int DecimalTextToHundredths(const QString& text) {
     // Fractions of a hundredth round up, as the method does.
     if (remainder) whole += neg ? 0 : 1;
     return static_cast<int>(neg ? -whole : whole);
+}
+
+QString ShortDateText(const QDate& date) {
+    return QStringLiteral("%1/%2/%3").arg(date.year()).arg(date.month()).arg(date.day());
 }

@@ -61,3 +61,9 @@ double DivideD(double numerator, double denominator);
 // Exact conversion of a decimal text to hundredths ("2.2" -> 220, "0.955" -> 96
 // rounding the third decimal upwards). Throws ConversionError for non-numbers.
 int DecimalTextToHundredths(const QString& text);
+
+// The short date form of files and reports: year/month/day with "/" and no
+// blank, as a Traditional Chinese system writes it ("2026/1/5"), whatever
+// the user's locale.
+#include <QDate>
+QString ShortDateText(const QDate& date);

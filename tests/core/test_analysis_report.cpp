@@ -20,7 +20,8 @@ namespace {
 
 const ReportLogos kLogos{QStringLiteral("/opt/logos/KUV.gif"), QStringLiteral("/opt/logos/kuv_logo_s.gif")};
 
-// Dates in the report follow the user's locale; the tests fix one.
+// The report's date is written in the short form of project files whatever
+// the user's locale; the tests set a locale whose short form differs.
 class ReportTest : public ::testing::Test {
 protected:
     void SetUp() override {

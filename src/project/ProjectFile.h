@@ -1,0 +1,122 @@
+#pragma once
+// Project files (".ZUL"): the writers of both project modes and the one
+// validating reader, on plain data. No window is involved here.
+//
+// Usage:
+//   // Save an analysis-mode project (the edition decides whether the title
+//   // and date rows are written):
+//   QString why;
+//   if (!WriteAnalysisProject(project, path, &why)) { ShowError(...); keep modified; }
+//
+//   // Open a project file of either mode:
+//   ProjectReadResult r = ReadProjectFile(path);
+//   if (r.Status == ProjectReadStatus::CannotOpen) ShowError(r.Message);  // "檔案不存在，無法開啟"
+//   else if (r.Status == ProjectReadStatus::Malformed) ShowError(r.Message);  // refused whole
+//   else if (r.Contents.Mode == ProjectMode::Simulation) use r.Contents.SimulationHeader;
+//   else use r.Contents.Analysis (with its VolumeTable, PhfTable and PhfPercent)
+//        and the raw plan flags r.Contents.CommonPlanFlag / UserPlanFlag.
+//
+// The byte-level functions (AnalysisProjectBytes, ParseProjectBytes, ...) do
+// the same without touching the disk and take the edition explicitly.
+//
+// File layout: Big5 text, CR LF line breaks, tokens separated by ASCII white
+// space only (a full-width blank U+3000 is an ordinary character of a token).
+// Writers store each ASCII blank inside a text as U+3000 so that every text
+// stays one token, write an empty header or level-of-service text as "???",
+// and write the date as year/month/day with "/" (no blank).
+
+#include <QByteArray>
+#include <QString>
+
+#include "analysis/AnalysisProject.h"
+#include "platform/Edition.h"
+
+// The longest token every reader holds, in bytes.
+constexpr int kMaxTokenBytes = 253;
+
+// Token counts of an analysis-mode file with N phases.
+constexpr int AnalysisTokenCount(int phases, Edition edition) {
+    return (edition == Edition::English ? 1280 : 1282) + 12 * phases;
+}
+constexpr int kSimulationTokenCount = 11;
+
+// Messages of the openers.
+QString ProjectCannotOpenMessage();        // "檔案不存在，無法開啟"
+QString ProjectFormatErrorMessage();       // "檔案格式錯誤，無法開啟" (Open command)
+QString ProjectFormatOrMissingMessage();   // "檔案格式錯誤或找不到檔案，無法開啟" (recent list, start dialog)
+
+// ---- writers -------------------------------------------------------------
+
+// The bytes of an analysis-mode file for `project` (its own VolumeTable and
+// PhfPercent). `edition` English leaves out the title and date rows.
+// Returns an empty array and sets `error` when the phase count is not a
+// whole number from 2 to 8 (the movement rows could not be written).
+QByteArray AnalysisProjectBytes(const AnalysisProject& project, Edition edition,
+                                QString* error = nullptr);
+
+// Writes `project` to `path` (created or replaced) in the current edition's
+// layout. False, with a reason in `error`, when the file cannot be written;
+// an existing file is then left as it was.
+bool WriteAnalysisProject(const AnalysisProject& project, const QString& path,
+                          QString* error = nullptr);
+
+// Simulation-mode file: mode row "0", title row and the nine header rows
+// (four texts, the date, four texts). Both editions write the same form.
+QByteArray SimulationProjectBytes(const ProjectHeader& header);
+bool WriteSimulationProject(const ProjectHeader& header, const QString& path,
+                            QString* error = nullptr);
+
+// ---- reader --------------------------------------------------------------
+
+enum class ProjectMode { Simulation, Analysis };
+
+struct ProjectFileContents {
+    ProjectMode Mode = ProjectMode::Analysis;
+    int ModeToken = 1;  // 0 simulation; any other value opens as analysis
+
+    // Analysis mode: every stored field, the volume table, and the PHF row
+    // in both PhfPercent and PhfTable. Fields the file does not hold keep
+    // the defaults of a new project (in the English edition also the title
+    // and the date, which that edition's files do not carry).
+    AnalysisProject Analysis;
+    // The two plan-choice flags as the file holds them. The choices exclude
+    // each other: checking the common plan and then the user plan leaves
+    // the user plan chosen, so Analysis.Settings carries
+    // UseCommonPlan = common && !user and UserPlanChosen = user.
+    bool CommonPlanFlag = false;
+    bool UserPlanFlag = true;
+    bool TitleAndDateRead = false;  // false in the English edition
+
+    // Simulation mode: the title and the nine header rows.
+    ProjectHeader SimulationHeader;
+};
+
+enum class ProjectReadStatus {
+    Ok,
+    CannotOpen,  // the file does not exist or cannot be read
+    Malformed,   // refused as a whole: nothing of it may be used
+};
+
+struct ProjectReadResult {
+    ProjectReadStatus Status = ProjectReadStatus::Ok;
+    QString Message;  // the text for the user (empty when Ok)
+    QString Detail;   // what was wrong and where, for logs and tests
+    ProjectFileContents Contents;
+    bool ok() const { return Status == ProjectReadStatus::Ok; }
+};
+
+// Reads and checks the bytes of a project file of either mode. A file is
+// refused whole (Malformed) when it ends early, a token is longer than
+// kMaxTokenBytes, a token is not a number where a number stands, the date is
+// not year/month/day, the phase count is outside 2..8, or a list index is
+// outside its list. Tokens after the last one a mode uses are not looked at.
+// A flag is set when its token reads the whole number 1. Never throws.
+ProjectReadResult ParseProjectBytes(const QByteArray& bytes, Edition edition);
+
+// Reads the file at `path` in the current edition.
+ProjectReadResult ReadProjectFile(const QString& path);
+
+// Date form of project files: "2026/12/16" (year/month/day, no blank).
+QString ProjectDateText(const QDate& date);
+// Accepts year/month/day with one or two digits for month and day.
+bool ParseProjectDate(const QString& text, QDate* out);

@@ -1,0 +1,415 @@
+// The compute command on whole projects: capacities, ratios, progression,
+// delays, levels of service and the averages, with the small tables of
+// tests/data/compute. Expected values are worked out by hand beside them.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <cmath>
+#include <limits>
+
+#include "ComputeScenarios.h"
+#include "analysis/Compute.h"
+#include "platform/Messages.h"
+#include "platform/Numbers.h"
+#include "project/ProjectFile.h"
+
+using namespace scenario;
+
+namespace {
+
+const ParameterTables& Tables() {
+    static const ParameterTables tables = [] {
+        ScopedMessageRecorder quiet;  // a missing fixture would show a box
+        ParameterTables t = FixtureTables();
+        EXPECT_TRUE(quiet->boxes.empty());
+        return t;
+    }();
+    return tables;
+}
+
+const LaneGroup& Group(const AnalysisProject& p, int a, int pos) {
+    return p.Groups[LaneGroupIndex(a, pos)];
+}
+
+// Every text the computation writes, for comparing two runs and for looking
+// for infinities.
+QStringList ResultTexts(const AnalysisProject& p) {
+    QStringList out;
+    for (const LaneGroup& g : p.Groups)
+        out << g.LaneType << g.EffectiveGreen << g.BaseDischarge << g.Fv << g.Fs << g.Fz << g.Fp
+            << g.Capacity << g.VC << g.PlatoonRatio << g.DelayFactor << g.LaneGroupDelay
+            << g.LaneGroupLos;
+    for (int i = 0; i < 5; ++i) out << p.ApproachDelay[i] << p.ApproachLos[i];
+    return out;
+}
+
+void ExpectNoInfinity(const AnalysisProject& p) {
+    for (const QString& t : ResultTexts(p)) {
+        EXPECT_FALSE(t.contains(u"inf", Qt::CaseInsensitive)) << t.toStdString();
+        EXPECT_FALSE(t.contains(u"nan", Qt::CaseInsensitive)) << t.toStdString();
+    }
+}
+
+}  // namespace
+
+TEST(LevelOfService, BoundsOnTheSinglePrecisionDelay) {
+    struct Case { float d; const char* los; } cases[] = {
+        {0.0f, "A"}, {15.0f, "A"}, {15.04f, "B"}, {30.0f, "B"}, {30.01f, "C"}, {45.0f, "C"},
+        {45.5f, "D"}, {60.0f, "D"}, {60.2f, "E"}, {80.0f, "E"}, {80.01f, "F"}, {500.0f, "F"},
+        {-0.01f, ""}, {std::numeric_limits<float>::quiet_NaN(), ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LevelOfService(c.d), c.los) << c.d;
+    // A double just above 15 becomes 15 in single precision: still "A".
+    EXPECT_EQ(LevelOfService(15.0000001), "A");
+    // The letter comes from the unrounded delay, the text from RoundTo.
+    EXPECT_EQ(FormatShortest(RoundTo(15.04, 1)), "15");
+    EXPECT_EQ(FormatShortest(RoundTo(0.05, 1)), "0.1");
+    EXPECT_EQ(FormatShortest(RoundTo(14.95, 1)), "15");  // 149.5 + 0.5 floors to 150
+}
+
+TEST(ProgressionFactor, ByCoordinationAndControl) {
+    // P = 1.333 * 33.5 / 80 = 0.5582; (1 - P) * 1.15 / (1 - 0.41875) = 0.8741.
+    const double P = 1.333 * 33.5 / 80;
+    struct Case { int q, k; double pf; } cases[] = {
+        {0, 0, 1.0}, {0, 1, 0.85}, {0, 2, 0.85}, {0, -1, 0.85},
+        {1, 1, 1.0}, {1, 2, 1.0}, {1, -1, 1.0},
+        {1, 0, 0.8741}, {-1, 1, 0.8741}, {-1, 0, 0.8741},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatSig(ProgressionFactor(c.q, c.k, P, 1.15, 33.5f, 80.0f), 4),
+                  FormatSig(c.pf, 4))
+            << c.q << "," << c.k;
+    EXPECT_EQ(ProgressionFactor(1, 0, 0.0, 1.15, 33.5f, 0.0f), 0.0);  // C = 0
+    EXPECT_THROW(ProgressionFactor(1, 0, 0.5, 1.0, 40.0f, 40.0f), FloatingPointError);
+}
+
+TEST(ComputeCommand, IsolatedPretimedThroughLane) {
+    AnalysisProject p = IsolatedPretimedThrough();
+    RunComputeCommand(p, Tables());
+    const LaneGroup& lg = Group(p, E, 2);
+    EXPECT_EQ(lg.LaneType, "1");
+    EXPECT_EQ(lg.EffectiveGreen, "33.5");  // 30 + 3.5
+    // Separated, no median: regression C, 0.437 g - 0.88 + 0.001783 g^2 = 15.760
+    EXPECT_EQ(lg.BaseDischarge, "15.8");
+    EXPECT_EQ(lg.Fz, "1");                 // city factor, taipei, separated, no median
+    EXPECT_EQ(lg.Fv, "0.909");             // 1 / (0.9 * 1.0 + 0.1 * 2.0)
+    EXPECT_EQ(lg.Fp, "1");                 // type 1
+    EXPECT_EQ(lg.Fs, "1.0");               // no curb parking
+    EXPECT_EQ(lg.Capacity, "860");         // 3600 * 15.760 * 0.90909 / 60 = 859.66, up
+    EXPECT_EQ(lg.VC, "0.582");             // 1000 * 100 / (2 * 100) / 859.66 = 0.5816
+    EXPECT_EQ(lg.PlatoonRatio, "0.333");   // arrival type 1
+    EXPECT_EQ(lg.DelayFactor, "1");        // isolated pretimed
+    // d1 = 0.38*60*(1-33.5/60)^2 / (1-0.582*33.5/60) = 4.4476/0.67505 = 6.5885;
+    // r = 0.582*8/860 + 0.418^2 = 0.1801; d2 = 173*0.582^2*(-0.418+0.42438) = 0.3740;
+    // d = 6.9625.
+    EXPECT_NEAR(lg.Work.d, 6.9625, 1e-3);
+    EXPECT_EQ(lg.LaneGroupDelay, "7");
+    EXPECT_EQ(lg.LaneGroupLos, "A");
+    EXPECT_EQ(p.PhfPercent[LaneGroupIndex(E, 2)], 100);
+    EXPECT_EQ(p.ApproachDelay[E], "7");    // the only lane group with volume
+    EXPECT_EQ(p.ApproachLos[E], "A");
+    EXPECT_EQ(p.ApproachDelay[4], "7");
+    EXPECT_EQ(p.ApproachLos[4], "A");
+    EXPECT_EQ(p.ApproachDelay[W], "0");    // no volume: kept
+    EXPECT_EQ(p.ApproachLos[W], "");
+    // A classified lane group without lanes: "0" discharge and ratio.
+    EXPECT_EQ(Group(p, E, 4).LaneType, "6");
+    EXPECT_EQ(Group(p, E, 4).BaseDischarge, "0");
+    EXPECT_EQ(Group(p, E, 4).VC, "0");
+    EXPECT_EQ(Group(p, E, 4).PlatoonRatio, "0.333");
+}
+
+TEST(ComputeCommand, OversaturatedLaneCapsOnlyTheUniformDelay) {
+    AnalysisProject p = IsolatedPretimedThrough();
+    SetCounts(p, LaneGroupIndex(E, 2), {0, 0, 0, 0, 1800, 0, 0, 200, 0});
+    RunComputeCommand(p, Tables());
+    const LaneGroup& lg = Group(p, E, 2);
+    EXPECT_EQ(lg.VC, "1.16");              // 2000 * 100 / 200 / 859.66 = 1.1632
+    // d1 with min(X, 1) = 1: 4.4476 / (1 - 0.55833) = 10.070;
+    // r = 1.16*8/860 + 0.16^2 = 0.03639; d2 = 173*1.16^2*(0.16+0.19076) = 81.65.
+    EXPECT_NEAR(lg.Work.d1, 10.070, 1e-3);
+    EXPECT_NEAR(lg.Work.d2, 81.65, 1e-2);
+    EXPECT_EQ(lg.LaneGroupDelay, "91.7");
+    EXPECT_EQ(lg.LaneGroupLos, "F");
+}
+
+TEST(ComputeCommand, PermittedLeftTurnAgainstOpposingThrough) {
+    AnalysisProject p = PermittedLeftAgainstThrough();
+    RunComputeCommand(p, Tables());
+    const LaneGroup& left = Group(p, E, 0);
+    EXPECT_EQ(left.LaneType, "7");          // the west through runs with it
+    EXPECT_EQ(left.EffectiveGreen, "43.5");
+    // Opposing: 600 cars / 2 lanes = 300 veh/h/lane, 2 lanes; q = 300/3600.
+    // Q0 = (70 - 43.5 + 3.5) * q = 2.5; first clearance 9.19 < 70, so
+    // tc = (2.5 + 8.68) / (0.638 - q) = 20.156; ta = 43.5 - 20.156 - 3.5 = 19.844;
+    // gap table (2+ lanes) 0.25 ta + 1 - 300/500 = 5.361; lane term 0.
+    // N = 0.26 (taipei) + 0.02 + 0 + 5.361 + 2.45 (3 m of width) = 8.091.
+    EXPECT_EQ(left.BaseDischarge, "8.09");
+    EXPECT_EQ(left.Fz, "1.0");
+    EXPECT_EQ(left.Fv, "0.8");              // cars left only: 1 / 1.25
+    EXPECT_EQ(left.Fp, "1");
+    EXPECT_EQ(left.Capacity, "333");        // 3600 * 8.091 * 0.8 / 70 = 332.88, up
+    EXPECT_EQ(left.VC, "0.3");              // 100 / 332.88 = 0.3004
+    EXPECT_EQ(left.PlatoonRatio, "1");      // arrival type 3
+    EXPECT_EQ(left.DelayFactor, "0.85");    // isolated, actuated
+    // d1 = 26.6*(1-0.62143)^2/(1-0.3*0.62143) = 4.6858; r = 0.3*16/333 + 0.49 = 0.5044;
+    // d2 = 173*0.09*(-0.7+0.71021) = 0.1590; d = 0.85*4.6858 + 0.1590 = 4.1419.
+    EXPECT_EQ(left.LaneGroupDelay, "4.1");
+    EXPECT_EQ(left.LaneGroupLos, "A");
+
+    const LaneGroup& through = Group(p, W, 2);
+    EXPECT_EQ(through.LaneType, "1");
+    EXPECT_EQ(through.BaseDischarge, "21.5");  // regression C at 43.5: 21.503
+    EXPECT_EQ(through.Fv, "1");
+    EXPECT_EQ(through.Capacity, "1106");       // 3600 * 21.503 / 70 = 1105.89, up
+    EXPECT_EQ(through.VC, "0.271");            // 300 / 1105.89 = 0.27128
+    // d1 = 3.8122/(1-0.271*0.62143) = 4.5842; r = 0.271*16/1106 + 0.729^2 = 0.5354;
+    // d2 = 173*0.073441*(-0.729+0.73171) = 0.0344; d = 0.85*4.5842 + 0.0344 = 3.9310.
+    EXPECT_EQ(through.LaneGroupDelay, "3.9");
+    EXPECT_EQ(through.LaneGroupLos, "A");
+
+    EXPECT_EQ(p.ApproachDelay[E], "4.1");
+    EXPECT_EQ(p.ApproachDelay[W], "3.9");
+    // (100 * 4.1419 + 600 * 3.9310) / 700 = 3.9612
+    EXPECT_EQ(p.ApproachDelay[4], "4");
+    EXPECT_EQ(p.ApproachLos[4], "A");
+    EXPECT_NEAR(p.IntersectionDelay, 3.9612f, 1e-3f);
+}
+
+TEST(ComputeCommand, MixedLaneWithWaitingAreaUnderCoordinatedSignal) {
+    AnalysisProject p = MixedLaneCoordinated();
+    RunComputeCommand(p, Tables());
+    const LaneGroup& lg = Group(p, E, 4);
+    EXPECT_EQ(lg.LaneType, "4");  // no separation, through protected, no ban
+    EXPECT_EQ(lg.EffectiveGreen, "33.5");
+    // Lost time s = 1.07*0.5*6 + 2.14 = 5.35; x1 = (33.5-5.35)*0.005 = 0.14075,
+    // x2 = 0.4, x8 = 0.35; unit 4: U = 2 x1 + x2 + 0.5 x8 - 0.6 = 0.2565,
+    // h4 = 0.56378 (units 1-3 are off); H = -8.0618 + 10.848 h4 = -1.9460;
+    // N = 140 / (1 + e^1.9460) = 17.499.
+    EXPECT_EQ(lg.BaseDischarge, "17.5");
+    EXPECT_EQ(lg.Fv, "1");        // type 4 has no categories
+    EXPECT_EQ(lg.Fz, "1.0");
+    // 100 peds/h * 80 s / 3600 = 2.2, up: 3 per cycle; turning share 250/1000;
+    // Fp = 1 - 0.02 * 3 * 0.25 = 0.985 (corner storage 0).
+    EXPECT_EQ(lg.Fp, "0.985");
+    // w = 0.62 * 0.5 * 6.0 * 3.5 * 1 = 6.51; c = (17.499 + 6.51) * 3600 * 0.985 / 80
+    // = 1064.21, shown rounded up.
+    EXPECT_EQ(lg.Capacity, "1065");
+    EXPECT_EQ(lg.VC, "0.94");     // 1000 / 1064.21 = 0.9397
+    // Arrival type 4: P = 1.333*33.5/80 = 0.55819; PF = (1-P)*1.15/(1-0.41875).
+    EXPECT_EQ(lg.PlatoonRatio, "1.333");
+    EXPECT_EQ(lg.DelayFactor, "0.8741");
+    EXPECT_NEAR(lg.Work.P, 0.55819, 1e-5);
+    // d1 = 0.38*80*0.58125^2/(1-0.94*0.41875) = 16.938; r = 0.94*12/1065 + 0.06^2
+    // = 0.01419; d2 = 173*0.8836*(-0.06+0.11912) = 9.0375; d = 0.8741*16.938 + 9.0375
+    // = 23.843.
+    EXPECT_EQ(lg.LaneGroupDelay, "23.8");
+    EXPECT_EQ(lg.LaneGroupLos, "B");
+    EXPECT_EQ(p.ApproachDelay[E], "23.8");
+    EXPECT_EQ(p.ApproachLos[4], "B");
+}
+
+TEST(ComputeCommand, OnePassGivesTheResultsOfRecomputingEveryPass) {
+    AnalysisProject a = FullProject();
+    // Stale factor texts that the loop refreshes one lane group at a time.
+    for (LaneGroup& g : a.Groups) g.Fs = QStringLiteral("0.5");
+    AnalysisProject b = a;
+    RunComputeCommand(a, Tables());
+    compute_detail::RunComputeCommand(b, Tables(), true);
+    EXPECT_EQ(ResultTexts(a), ResultTexts(b));
+    for (int g = 0; g < kLaneGroups; ++g) {
+        EXPECT_EQ(a.Groups[g].Work.d, b.Groups[g].Work.d) << g;
+        EXPECT_EQ(a.PhfPercent[g], b.PhfPercent[g]);
+    }
+    // The full project reaches every lane group with lanes.
+    for (int g = 0; g < kLaneGroups; ++g) {
+        const LaneGroup& lg = a.Groups[g];
+        if (lg.Lanes == "0") continue;
+        EXPECT_NE(lg.LaneType, "0") << g;
+        EXPECT_NE(lg.Capacity, "0") << g;
+        EXPECT_FALSE(lg.LaneGroupLos.isEmpty()) << g;
+    }
+    // East position 5: 6 lanes at positions 0-5, 10 maneuvers: entry [6][2]
+    // = 1 - 0.02*6 - 0.004*10.
+    EXPECT_EQ(a.Groups[LaneGroupIndex(E, 5)].Fs, "0.84");
+    ExpectNoInfinity(a);
+}
+
+TEST(ComputeCommand, ResultsNotReachedKeepTheirTexts) {
+    // Lanes set to 0 after a run: "0" discharge and ratio, the capacity kept,
+    // and the delay computed with X = 0.
+    AnalysisProject p = IsolatedPretimedThrough();
+    RunComputeCommand(p, Tables());
+    p.Groups[LaneGroupIndex(E, 2)].Lanes = QStringLiteral("0");
+    RunComputeCommand(p, Tables());
+    const LaneGroup& lg = Group(p, E, 2);
+    EXPECT_EQ(lg.BaseDischarge, "0");
+    EXPECT_EQ(lg.VC, "0");
+    EXPECT_EQ(lg.Capacity, "860");
+    EXPECT_EQ(lg.Work.d2, 0.0);             // r = 0 + 1, sqrt 1 - 1
+    EXPECT_EQ(lg.LaneGroupDelay, "4.4");    // d1 = 4.4476 / (1 - 0)
+    EXPECT_EQ(p.ApproachDelay[E], "4.4");
+
+    // A cycle of 0: the factors, platoon ratios and progression factors are
+    // still written, nothing else of the lane groups; the averages come from
+    // the kept delays.
+    p = IsolatedPretimedThrough();
+    p.Settings.Coordinated = 1;
+    RunComputeCommand(p, Tables());
+    // PF = (1 - 0.333*33.5/60) / (1 - 33.5/60) = 1.8432; d = 1.8432*6.5885 + 0.3740.
+    ASSERT_EQ(Group(p, E, 2).LaneGroupDelay, "12.5");
+    const QString capacity = Group(p, E, 2).Capacity;
+    p.Settings.CycleText = QStringLiteral("0");
+    p.Groups[LaneGroupIndex(E, 2)].ArrivalType = 4;
+    p.Groups[LaneGroupIndex(E, 2)].HasCurbParking = true;
+    p.Groups[LaneGroupIndex(E, 2)].ParkingRate = QStringLiteral("15");
+    p.ApproachDelay[E] = QStringLiteral("99");
+    RunComputeCommand(p, Tables());
+    EXPECT_EQ(Group(p, E, 2).PlatoonRatio, "1.667");
+    EXPECT_EQ(Group(p, E, 2).DelayFactor, "0");  // coordinated pretimed, C = 0
+    EXPECT_EQ(Group(p, E, 2).Fs, "0.9");         // 2 lanes, 15/h: (0.92 + 0.88) / 2
+    EXPECT_EQ(Group(p, E, 2).Capacity, capacity);
+    EXPECT_EQ(Group(p, E, 2).LaneGroupDelay, "12.5");
+    EXPECT_EQ(p.ApproachDelay[E], "12.5");
+}
+
+TEST(ComputeCommand, UnmodelledLaneTypeGetsNoCapacity) {
+    // A lane type typed by the user outside the models (8), on a lane group
+    // that no phase serves, so the classification leaves it.
+    AnalysisProject p = IsolatedPretimedThrough();
+    const int g = LaneGroupIndex(W, 2);
+    p.Groups[g].Lanes = QStringLiteral("1");
+    p.Groups[g].LaneType = QStringLiteral("8");
+    SetCounts(p, g, {0, 0, 0, 0, 100, 0, 0, 0, 0});
+    RunComputeCommand(p, Tables());
+    EXPECT_EQ(p.Groups[g].LaneType, "8");
+    EXPECT_EQ(p.Groups[g].BaseDischarge, "0");
+    EXPECT_EQ(p.Groups[g].Capacity, "0");
+    EXPECT_EQ(p.Groups[g].VC, "0");
+    EXPECT_EQ(p.Groups[g].LaneGroupDelay, "0");
+    EXPECT_EQ(p.ApproachDelay[E], "7");
+    // The never-computed lane group enters the averages with d = 0:
+    // (1000 * 6.9625 + 100 * 0) / 1100 = 6.33.
+    EXPECT_EQ(p.ApproachDelay[W], "0");
+    EXPECT_EQ(p.ApproachLos[W], "A");
+    EXPECT_EQ(p.ApproachDelay[4], "6.3");
+}
+
+TEST(ComputeCommand, DivisionByZeroStopsAndKeepsWhatWasWritten) {
+    // Lane group 10 (west, position 3) has lanes and a lane type but no
+    // counts: the first pass's capacities stop at it.
+    AnalysisProject p = FullProject();
+    for (LaneGroup& g : p.Groups) {
+        g.Capacity = QStringLiteral("777");
+        g.LaneGroupDelay = QStringLiteral("99");
+    }
+    p.ApproachDelay.fill(QStringLiteral("55"));
+    SetCounts(p, 10, {0, 0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_THROW(RunComputeCommand(p, Tables()), FloatingPointError);
+    EXPECT_NE(p.Groups[9].Capacity, "777");   // computed before the stop
+    EXPECT_NE(p.Groups[10].BaseDischarge, "0");  // written before the division
+    EXPECT_EQ(p.Groups[10].Capacity, "777");
+    EXPECT_EQ(p.Groups[11].Capacity, "777");
+    EXPECT_EQ(p.Groups[0].LaneGroupDelay, "99");  // the first delay comes later
+    EXPECT_EQ(p.ApproachDelay[4], "55");
+    ExpectNoInfinity(p);
+
+    // g = C in the coordinated formula: 1 - g / C = 0. The cycle text (from a
+    // file) equals the effective green of the east lane groups 1 to 5. Lane
+    // group 0 is not served, so the stop comes in the second pass, after the
+    // first pass computed every capacity.
+    p = IsolatedPretimedThrough();
+    p.Settings.Coordinated = 1;
+    p.Settings.CycleText = QStringLiteral("33.5");
+    EXPECT_THROW(RunComputeCommand(p, Tables()), FloatingPointError);
+    EXPECT_EQ(Group(p, E, 0).PlatoonRatio, "0.333");
+    EXPECT_EQ(Group(p, E, 1).PlatoonRatio, "0");
+    EXPECT_NE(Group(p, E, 2).Capacity, "0");
+    EXPECT_EQ(Group(p, E, 2).LaneGroupDelay, "0");
+    EXPECT_EQ(Group(p, E, 2).LaneGroupLos, "");
+    EXPECT_EQ(p.ApproachDelay[4], "0");
+    ExpectNoInfinity(p);
+}
+
+TEST(ComputeCommand, TextThatIsNoNumberStopsAndKeepsWhatWasWritten) {
+    AnalysisProject p = FullProject();
+    for (LaneGroup& g : p.Groups) g.LaneGroupDelay = QStringLiteral("99");
+    p.ApproachDelay.fill(QStringLiteral("55"));
+    p.Groups[12].ParkingRate = QStringLiteral("12a");  // west position 5, curb parking
+    try {
+        RunComputeCommand(p, Tables());
+        FAIL() << "no conversion error";
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(e.message(), "'12a' is not a valid integer value");
+    }
+    for (int g = 0; g < 12; ++g) EXPECT_NE(p.Groups[g].LaneGroupDelay, "99") << g;
+    for (int g = 12; g < kLaneGroups; ++g) EXPECT_EQ(p.Groups[g].LaneGroupDelay, "99") << g;
+    EXPECT_EQ(p.ApproachDelay[E], "55");
+
+    // A phase count or a green that is no number stops before anything.
+    p = IsolatedPretimedThrough();
+    p.Phases[0].Green = QStringLiteral("3O");
+    EXPECT_THROW(RunComputeCommand(p, Tables()), ConversionError);
+    EXPECT_EQ(Group(p, E, 2).LaneType, "0");
+    p = IsolatedPretimedThrough();
+    p.Settings.CycleText = QStringLiteral("6O");
+    EXPECT_THROW(RunComputeCommand(p, Tables()), ConversionError);
+    EXPECT_EQ(Group(p, E, 2).LaneType, "1");  // the classification ran first
+    EXPECT_EQ(Group(p, E, 2).Capacity, "0");
+}
+
+// Load a project file, compute it with the fixture tables, save it, and read
+// the saved file back. The files in tests/data/compute hold the projects of
+// ComputeScenarios.h (checked below), so the hand calculations above apply.
+TEST(ComputeCommand, LoadComputeSaveProjectFiles) {
+    struct Case {
+        const char* file;
+        AnalysisProject (*build)();
+        int group;
+        const char *capacity, *vc, *delay, *los, *intersectionDelay, *intersectionLos;
+    } cases[] = {
+        // 860 = ceil(3600*15.760*0.90909/60); 500/859.66; d = 6.9625.
+        {"isolated_through.ZUL", IsolatedPretimedThrough, LaneGroupIndex(E, 2),
+         "860", "0.582", "7", "A", "7", "A"},
+        // 333 = ceil(3600*8.091*0.8/70); 100/332.88; d = 4.1419; with the west
+        // through lane group (d = 3.9310): (414.19 + 2358.62)/700 = 3.961.
+        {"permitted_left.ZUL", PermittedLeftAgainstThrough, LaneGroupIndex(E, 0),
+         "333", "0.3", "4.1", "A", "4", "A"},
+        // 1065 = ceil((17.499+6.51)*3600*0.985/80); 1000/1064.21; d = 23.843.
+        {"mixed_lane.ZUL", MixedLaneCoordinated, LaneGroupIndex(E, 4),
+         "1065", "0.94", "23.8", "B", "23.8", "B"},
+        {"full_28_groups.ZUL", FullProject, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const ProjectReadResult in = ReadProjectFile(QStringLiteral(TEST_DATA_DIR "/compute/") + c.file);
+        ASSERT_TRUE(in.ok()) << in.Detail.toStdString();
+        AnalysisProject p = in.Contents.Analysis;
+        EXPECT_EQ(AnalysisProjectBytes(p, Edition::Chinese), AnalysisProjectBytes(c.build(), Edition::Chinese));
+
+        RunComputeCommand(p, Tables());
+        const QString out = dir.filePath(QString::fromLatin1(c.file));
+        QString why;
+        ASSERT_TRUE(WriteAnalysisProject(p, out, &why)) << why.toStdString();
+        const ProjectReadResult back = ReadProjectFile(out);
+        ASSERT_TRUE(back.ok()) << back.Detail.toStdString();
+        const AnalysisProject& r = back.Contents.Analysis;
+
+        AnalysisProject inMemory = c.build();
+        RunComputeCommand(inMemory, Tables());
+        EXPECT_EQ(ResultTexts(r), ResultTexts(inMemory));
+        EXPECT_EQ(r.PhfPercent, inMemory.PhfPercent);
+        ExpectNoInfinity(r);
+        if (c.group < 0) continue;
+        const LaneGroup& lg = r.Groups[c.group];
+        EXPECT_EQ(lg.Capacity, c.capacity);
+        EXPECT_EQ(lg.VC, c.vc);
+        EXPECT_EQ(lg.LaneGroupDelay, c.delay);
+        EXPECT_EQ(lg.LaneGroupLos, c.los);
+        EXPECT_EQ(r.ApproachDelay[4], c.intersectionDelay);
+        EXPECT_EQ(r.ApproachLos[4], c.intersectionLos);
+    }
+}
