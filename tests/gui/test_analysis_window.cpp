@@ -65,8 +65,8 @@ protected:
         // The frame goes with its children; nothing may ask a question now.
         for (QMdiSubWindow* sub : frame->ClientArea()->subWindowList()) {
             if (auto* w = qobject_cast<TChiForm1*>(sub->widget())) w->ProjectModified = false;
-            for (MarkedLineEdit* f : static_cast<ProjectWindow*>(sub->widget())->HeaderFields())
-                f->SetModified(false);
+            if (auto* p = dynamic_cast<ProjectWindow*>(sub->widget()))
+                for (MarkedLineEdit* f : p->HeaderFields()) f->SetModified(false);
         }
         frame->ClientArea()->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -149,9 +149,11 @@ TEST_F(AnalysisWindowTest, NewNumbersTheWindowByTheChildWindowsOpen) {
     EXPECT_EQ(New()->windowTitle(), QStringLiteral("INTERSECTION2"));
     Close(first);
     EXPECT_EQ(New()->windowTitle(), QStringLiteral("INTERSECTION2"));
-    // The tool button makes one too.
+    // The tool button makes one too, counting a browser window as well.
+    frame->AddChildWindow(new TestBrowserWindow);
+    ++frame->BrowserCount;
     QTest::mouseClick(frame->sbtn_new, Qt::LeftButton);
-    EXPECT_EQ(frame->ActiveChild()->windowTitle(), QStringLiteral("INTERSECTION3"));
+    EXPECT_EQ(frame->ActiveChild()->windowTitle(), QStringLiteral("INTERSECTION4"));
     EXPECT_FALSE(frame->OpenedFromFile);
 }
 
@@ -557,11 +559,18 @@ TEST_F(AnalysisWindowTest, LaneGroupCellsEditTheirProjectFields) {
     t->cbo_arrival[g]->setFocus();
     QTest::keyClick(t->cbo_arrival[g], Qt::Key_Down);
     EXPECT_EQ(w->Project.Groups[g].ArrivalType, 1);
+    EXPECT_TRUE(w->ProjectModified);  // choosing a type asks for a new computation
+    EXPECT_EQ(frame->StatusText(), QStringLiteral("請按計算鈕進行計算!"));
+    EXPECT_EQ(w->StatusPanelText(0), QStringLiteral("請按計算鍵重新分析"));
+    QTest::keyClick(t->cbo_arrival[g], Qt::Key_F1);
+    ASSERT_EQ(help->calls.size(), 1);
+    EXPECT_EQ(help->calls[0].data, 10009u);
     t->chk_moto_LTS[0]->setEnabled(true);
     EXPECT_TRUE(w->Project.Approaches[0].MotoBanLeftThrough.Enabled);
 
     // The adjacent-bus-lane box changes only its field: no mark, no report.
     const int shown = BrowserOf(w)->navigations.size();
+    w->ProjectModified = false;
     const bool modified = w->ProjectModified;
     t->chk_adjbus[g]->setEnabled(true);
     QTest::mouseClick(t->chk_adjbus[g], Qt::LeftButton);

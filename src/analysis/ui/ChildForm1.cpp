@@ -378,6 +378,8 @@ void TChiForm1::FormCreate() {
     Tables = LoadParameterTables(paths);
     // 8. The lane-group table (the phase plan group keeps its place above it).
     LaneTable->BuildLaneGroupControls();
+    connect(LaneTable, &LaneGroupTable::cellKeyDown, this, &TChiForm1::LaneCellKeyDown);
+    connect(LaneTable, &LaneGroupTable::arrivalChange, this, &TChiForm1::ArrivalTypeChange);
     // 9. The report file of this window, created empty.
     EnsurePrivateFolder(ReportFolder());
     ReportPath = ReportFilePath();
@@ -473,6 +475,10 @@ bool TChiForm1::eventFilter(QObject* watched, QEvent* event) {
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) ShowHelpTopic(kHeaderHelpTopic);
         return false;
     }
+    if (sbox_data && watched == sbox_data->viewport() && event->type() == QEvent::MouseButtonPress) {
+        sbox_data->setFocus(Qt::MouseFocusReason);
+        return false;
+    }
     if (sbox_data && watched == sbox_data->viewport() && event->type() == QEvent::Wheel) {
         // The data area scrolls by the wheel only while it holds the focus.
         if (sbox_data->hasFocus()) {
@@ -487,6 +493,32 @@ bool TChiForm1::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     return ProjectWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// Lane-group table: the help key of the cells that have no validator, and
+// the arrival type
+
+void TChiForm1::LaneCellKeyDown(LaneCell family, int, QKeyEvent* event) {
+    if (event->key() != Qt::Key_F1) return;
+    switch (family) {
+    case LaneCell::Median: case LaneCell::Sep: case LaneCell::MotoArea: case LaneCell::MotoWidth:
+    case LaneCell::AdjBus: case LaneCell::BusStop: case LaneCell::CurbPark: case LaneCell::PedConflict:
+    case LaneCell::Arrival: case LaneCell::Discharge: case LaneCell::Fv: case LaneCell::Fg:
+    case LaneCell::Fb: case LaneCell::Fs: case LaneCell::Fz: case LaneCell::Fp:
+        ShowHelpTopic(kHeaderHelpTopic);
+        break;
+    default:  // the input fields answer F1 through their validators
+        break;
+    }
+}
+
+void TChiForm1::ArrivalTypeChange() {
+    MarkModified();
+    if (MainForm)
+        MainForm->SetStatusText(IsEnglishEdition()
+                                    ? QStringLiteral("Please Click \"Calculate\" Button to analyze!")
+                                    : QStringLiteral("請按計算鈕進行計算!"));
 }
 
 // ---------------------------------------------------------------------------

@@ -16,6 +16,8 @@
 #include "app/ProjectWindow.h"
 
 class LaneGroupTable;
+class QKeyEvent;
+enum class LaneCell;
 class MarkedLineEdit;
 class QAction;
 class QComboBox;
@@ -72,6 +74,10 @@ public:
     // The compute button.
     void btn_OKClick();
 
+    // A lane group's arrival type was chosen: the project is marked and the
+    // frame asks for a new computation.
+    void ArrivalTypeChange();
+
     // Status bar panel 0 / 1 of the window's own status bar.
     QString StatusPanelText(int panel) const;
 
@@ -124,6 +130,7 @@ private:
     void BuildQuickMenu();
     void StackGroups(int firstTop);
     void HeaderKeyDown(MarkedLineEdit* field, int key);
+    void LaneCellKeyDown(LaneCell family, int index, QKeyEvent* event);
     void DateTimePickerChange();
     void FillDirectoryList();
     void FillFileList();
