@@ -643,6 +643,11 @@ TEST(AnalysisWindowScreenshot, DISABLED_NewWindowInEachEdition) {
         w->sbox_data->verticalScrollBar()->setValue(w->gbox_result->y());
         QTest::qWait(300);
         EXPECT_TRUE(frame->grab().save(QDir(outDir).filePath(name + QStringLiteral("-results.png"))));
+        TAboutBox about(frame.get());
+        about.show();
+        QTest::mouseDClick(about.Memo_update->viewport(), Qt::LeftButton);
+        QTest::qWait(200);
+        EXPECT_TRUE(about.grab().save(QDir(outDir).filePath(name + QStringLiteral("-about.png"))));
         frame->ClientArea()->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
