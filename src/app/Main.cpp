@@ -1,5 +1,7 @@
 #include "app/Main.h"
 
+#include "analysis/ui/ChildForm1.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -593,9 +595,15 @@ QString TMainForm::StatusText() const { return panels_[0]->text(); }
 
 // ---------------------------------------------------------------- commands
 
-// New, Open, Save and Save As belong to the project files' commands, which
-// fill these in.
-void TMainForm::FileNew() {}
+// New always makes an analysis window with the defaults of a new project.
+void TMainForm::FileNew() {
+    AnalysisMode = false;
+    OpenedFromFile = false;
+    TChiForm1::CreateNew();
+}
+
+// Open, Save and Save As belong to the project files' commands, which fill
+// these in.
 void TMainForm::FileOpen() {}
 void TMainForm::FileSave() {}
 void TMainForm::FileSaveAs() {}

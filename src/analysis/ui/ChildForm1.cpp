@@ -1,0 +1,615 @@
+#include "analysis/ui/ChildForm1.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include "analysis/AnalysisReport.h"
+#include "analysis/Compute.h"
+#include "analysis/ReportFiles.h"
+#include "analysis/ui/LaneGroupTable.h"
+#include "app/AboutForm.h"
+#include "app/Application.h"
+#include "app/Main.h"
+#include "platform/Edition.h"
+#include "platform/Messages.h"
+#include "platform/Numbers.h"
+#include "platform/UserFolders.h"
+#include "platform/ui/Browser.h"
+#include "platform/ui/HtmlHelp.h"
+#include "platform/ui/MarkedLineEdit.h"
+#include "platform/ui/ShellOpen.h"
+
+namespace {
+
+constexpr int kHeaderHelpTopic = 10009;
+const QColor kHighlight(192, 220, 192);
+const QColor kLightYellow(255, 255, 128);
+
+QString Tr(const char16_t* chinese, const char* english) {
+    return IsEnglishEdition() ? QString::fromUtf8(english) : QString::fromUtf16(chinese);
+}
+
+bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+void Tint(QWidget* w, const QColor& colour) {
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, colour);
+    w->setPalette(pal);
+}
+
+}  // namespace
+
+TChiForm1::TChiForm1(QWidget* parent) : ProjectWindow(ProjectKind::Analysis, parent) {
+    setObjectName(QStringLiteral("ChiForm1"));
+    resize(1032, 746);
+    BuildLayout();
+    FormCreate();
+}
+
+TChiForm1::~TChiForm1() {
+    // The controls go first, while the project they are bound to still exists.
+    for (MarkedLineEdit* field : HeaderFields()) field->removeEventFilter(this);
+    delete split_main;
+}
+
+TChiForm1* TChiForm1::CreateNew() {
+    auto* window = new TChiForm1;
+    int count = 1;
+    if (MainForm) {
+        MainForm->AddChildWindow(window);
+        count = MainForm->ChildCount();
+    }
+    window->setWindowTitle(QStringLiteral("INTERSECTION") + QString::number(count));
+    window->ProjectName = window->windowTitle();
+    return window;
+}
+
+// ---------------------------------------------------------------------------
+// Layout
+
+void TChiForm1::BuildLayout() {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    split_main = new QSplitter(Qt::Vertical, this);
+    split_main->setObjectName(QStringLiteral("split_main"));
+    split_main->setHandleWidth(8);
+    split_main->setChildrenCollapsible(false);
+    outer->addWidget(split_main, 1);
+
+    sbox_main = new QWidget;
+    sbox_main->setObjectName(QStringLiteral("sbox_main"));
+    sbox_main->setMinimumHeight(200);
+    sbox_main->installEventFilter(this);  // keeps sbox_data at its right edge
+    split_main->addWidget(sbox_main);
+
+    lab_fast = new QLabel(Tr(u"快速選單", "Shortcut"), sbox_main);
+    lab_fast->setObjectName(QStringLiteral("lab_fast"));
+    lab_fast->setGeometry(7, 8, 81, 18);
+    lab_fast->setAlignment(Qt::AlignCenter);
+    Tint(lab_fast, QColor(255, 255, 128));
+
+    BuildFilePanel();
+
+    sbox_data = new QScrollArea(sbox_main);
+    sbox_data->setObjectName(QStringLiteral("sbox_data"));
+    sbox_data->setFrameShape(QFrame::NoFrame);
+    sbox_data->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sbox_data->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    sbox_data->setFocusPolicy(Qt::ClickFocus);
+    sbox_data->viewport()->installEventFilter(this);
+    data_area = new QWidget;
+    data_area->setObjectName(QStringLiteral("data_area"));
+    sbox_data->setWidget(data_area);
+
+    panel_title = new QLabel(Project.Header.Title, data_area);
+    panel_title->setObjectName(QStringLiteral("panel_title"));
+    panel_title->setGeometry(0, 0, 700, 33);
+    panel_title->setAlignment(Qt::AlignCenter);
+    panel_title->setFrameShape(QFrame::Panel);
+    panel_title->setFrameShadow(QFrame::Raised);
+    QFont titleFont = panel_title->font();
+    titleFont.setPointSize(titleFont.pointSize() + 4);
+    titleFont.setBold(true);
+    panel_title->setFont(titleFont);
+
+    BuildHeaderPanel();
+
+    btn_openfile = new QPushButton(Tr(u"顯示基本資料", "Show"), data_area);
+    btn_openfile->setObjectName(QStringLiteral("btn_openfile"));
+    btn_openfile->setGeometry(8, panel_title->y() + panel_title->height() + 5, 97, 25);
+    btn_openfile->hide();
+    connect(btn_openfile, &QPushButton::clicked, this, &TChiForm1::btn_openfileClick);
+
+    gbox_pos = new QGroupBox(Tr(u"地區型態", "Area Type"), data_area);
+    gbox_pos->setObjectName(QStringLiteral("gbox_pos"));
+    gbox_pos->resize(700, 60);
+
+    gbox_signal = new QGroupBox(Tr(u"時相設定", "Phase movement Setup"), data_area);
+    gbox_signal->setObjectName(QStringLiteral("gbox_signal"));
+    gbox_signal->resize(700, 350);
+
+    LaneTable = new LaneGroupTable(Project, data_area);
+    gbox_geoflow = LaneTable->gbox_geoflow;
+    gbox_result = LaneTable->gbox_result;
+
+    btn_OK = new QPushButton(Tr(u"計算結果", "Calculate"), data_area);
+    btn_OK->setObjectName(QStringLiteral("btn_OK"));
+    btn_OK->resize(120, 30);
+    connect(btn_OK, &QPushButton::clicked, this, &TChiForm1::btn_OKClick);
+
+    for (QWidget* group : {static_cast<QWidget*>(gbox_pos), static_cast<QWidget*>(gbox_signal),
+                           static_cast<QWidget*>(gbox_geoflow), static_cast<QWidget*>(gbox_result)})
+        group->installEventFilter(this);  // a click in a group gives sbox_data the focus
+
+    StackGroups(panel_basdata->y() + panel_basdata->height() + 5);
+
+    // The browser that shows the report fills the rest of the window.
+    Browser* web = CreateBrowser(split_main);
+    web->setObjectName(QStringLiteral("WebBrowser1"));
+    split_main->addWidget(web);
+    SetBrowser(web);
+    split_main->setStretchFactor(0, 0);
+    split_main->setStretchFactor(1, 1);
+    split_main->setSizes({560, 160});
+
+    child_SBar = new QStatusBar(this);
+    child_SBar->setObjectName(QStringLiteral("child_SBar"));
+    child_SBar->setSizeGripEnabled(false);
+    statusPanels_[0] = new QLabel(Tr(u"適用最佳解析度：1024*768", "Best viewed with 1024*768 resolution"));
+    statusPanels_[0]->setFixedWidth(IsEnglishEdition() ? 220 : 600);
+    statusPanels_[1] = new QLabel(Tr(u"[手動模式]", "[Manual Mode]"));
+    statusPanels_[1]->setFixedWidth(200);
+    statusPanels_[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    child_SBar->addWidget(statusPanels_[0]);
+    child_SBar->addWidget(statusPanels_[1]);
+    outer->addWidget(child_SBar);
+
+    // The Help menu, shown in the frame's menu bar while the window is active.
+    HMenu = new QMenu(Tr(u"說明(&H)", "Help(&H)"), this);
+    HMenu->setObjectName(QStringLiteral("HMenu"));
+    HContent = HMenu->addAction(Tr(u"內容說明(&H)...", "Contents(&H)..."));
+    HContent->setObjectName(QStringLiteral("HContent"));
+    HContent->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    HIndex = HMenu->addAction(Tr(u"&內容索引...", "&Index..."));
+    HIndex->setObjectName(QStringLiteral("HIndex"));
+    HMenu->addSeparator();
+    HAbout = HMenu->addAction(Tr(u"關於(&A)...", "About(&A)..."));
+    HAbout->setObjectName(QStringLiteral("HAbout"));
+    connect(HContent, &QAction::triggered, this, &TChiForm1::HContentClick);
+    connect(HIndex, &QAction::triggered, this, &TChiForm1::HIndexClick);
+    connect(HAbout, &QAction::triggered, this, &TChiForm1::HAboutClick);
+}
+
+void TChiForm1::BuildHeaderPanel() {
+    panel_basdata = new QWidget(data_area);
+    panel_basdata->setObjectName(QStringLiteral("panel_basdata"));
+    panel_basdata->setGeometry(0, panel_title->height() + 5, 700, 190);
+
+    DateTimePicker = new QDateEdit(panel_basdata);
+    DateTimePicker->setObjectName(QStringLiteral("DateTimePicker"));
+    DateTimePicker->setCalendarPopup(true);
+    DateTimePicker->setDisplayFormat(QStringLiteral("yyyy/M/d"));  // no locale in the date either
+
+    // Label, field, column, row; the description takes the whole width.
+    struct Row { const char16_t* zh; const char* en; QWidget* field; int col; int row; };
+    const Row rows[] = {
+        {u"分析人員", "Analyst", edt_anaman, 0, 0},
+        {u"機關/公司", "Agency/Company", edt_compan, 1, 0},
+        {u"分析時間", "Date Performed", DateTimePicker, 0, 1},
+        {u"分析時段", "Analysis Time Period", edt_anatime, 1, 1},
+        {u"業主", "Client", edt_jurisdict, 0, 2},
+        {u"分析年期", "Analysis Year", edt_anayear, 1, 2},
+        {u"計畫概述", "Project Abstract", edt_prodescript, 0, 3},
+        {u"東西向街道名", "Street Name (E/W)", edt_EW, 0, 4},
+        {u"南北向街道名", "Street Name (N/S)", edt_SN, 1, 4},
+    };
+    for (const Row& r : rows) {
+        const int x = 8 + r.col * 340;
+        const int y = 6 + r.row * 30;
+        auto* label = new QLabel(Tr(r.zh, r.en), panel_basdata);
+        label->setGeometry(x, y + 2, 130, 21);
+        r.field->setParent(panel_basdata);
+        const int width = r.field == edt_prodescript ? 550 : 190;
+        r.field->setGeometry(x + 134, y, width, 23);
+    }
+    btn_hide = new QPushButton(Tr(u"隱藏", "Hide"), panel_basdata);
+    btn_hide->setObjectName(QStringLiteral("btn_hide"));
+    btn_hide->setToolTip(QStringLiteral("隱藏基本資料視窗"));
+    btn_hide->setGeometry(620, 160, 72, 25);
+    connect(btn_hide, &QPushButton::clicked, this, &TChiForm1::btn_hideClick);
+
+    ProjectHeader& h = Project.Header;
+    QString* targets[] = {&h.Analyst, &h.Agency, &h.AnalysisPeriod, &h.Owner,
+                          &h.AnalysisYear, &h.Description, &h.StreetEW, &h.StreetSN};
+    const auto fields = HeaderFields();
+    for (int i = 0; i < 8; ++i) {
+        QString* target = targets[i];
+        connect(fields[i], &QLineEdit::textChanged, this, [target](const QString& t) { *target = t; });
+        fields[i]->installEventFilter(this);
+        fields[i]->setAttribute(Qt::WA_InputMethodEnabled, true);
+    }
+    connect(DateTimePicker, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+        Project.Header.AnalysisDate = d;
+        if (!settingDate_) DateTimePickerChange();
+    });
+    DateTimePicker->installEventFilter(this);
+}
+
+void TChiForm1::BuildFilePanel() {
+    pan_filelist = new QWidget(sbox_main);
+    pan_filelist->setObjectName(QStringLiteral("pan_filelist"));
+    pan_filelist->setGeometry(8, 32, 265, 337);
+
+    DriveComboBox1 = new QComboBox(pan_filelist);
+    DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
+    DriveComboBox1->setToolTip(QStringLiteral("磁碟選擇"));
+    DriveComboBox1->setGeometry(0, 0, 265, 24);
+    for (const QFileInfo& drive : QDir::drives()) DriveComboBox1->addItem(drive.absoluteFilePath());
+
+    DirectoryListBox1 = new QListWidget(pan_filelist);
+    DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
+    DirectoryListBox1->setToolTip(QStringLiteral("文件夾陳列"));
+    DirectoryListBox1->setGeometry(0, 28, 265, 150);
+
+    FileListBox1 = new QListWidget(pan_filelist);
+    FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
+    FileListBox1->setToolTip(QStringLiteral("開啟文件夾檔案"));
+    FileListBox1->setGeometry(0, 182, 265, 127);
+
+    FilterComboBox1 = new QComboBox(pan_filelist);
+    FilterComboBox1->setObjectName(QStringLiteral("FilterComboBox1"));
+    FilterComboBox1->setToolTip(QStringLiteral("檔案格式選擇"));
+    FilterComboBox1->setGeometry(0, 313, 265, 24);
+    // "Devazi Zozazuredodu Files (*.ZUL)|*.ZUL|All files (*.*)|*.*"
+    FilterComboBox1->addItem(QStringLiteral("Devazi Zozazuredodu Files (*.ZUL)"), QStringLiteral("*.ZUL"));
+    FilterComboBox1->addItem(QStringLiteral("All files (*.*)"), QStringLiteral("*"));
+
+    currentFolder_ = QDir::currentPath();
+    const QString root = QDir(currentFolder_).rootPath();
+    const int driveIndex = DriveComboBox1->findText(root);
+    if (driveIndex >= 0) DriveComboBox1->setCurrentIndex(driveIndex);
+    FillDirectoryList();
+    FillFileList();
+
+    // Choosing a drive or a folder makes it the current folder of the whole program.
+    connect(DriveComboBox1, &QComboBox::activated, this, [this](int i) {
+        currentFolder_ = DriveComboBox1->itemText(i);
+        QDir::setCurrent(currentFolder_);
+        FillDirectoryList();
+        FillFileList();
+    });
+    connect(DirectoryListBox1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        currentFolder_ = item->data(Qt::UserRole).toString();
+        QDir::setCurrent(currentFolder_);
+        FillDirectoryList();
+        FillFileList();
+    });
+    connect(FilterComboBox1, &QComboBox::activated, this, [this] { FillFileList(); });
+    connect(FileListBox1, &QListWidget::itemDoubleClicked, this, [this] { FileListBox1DblClick(); });
+}
+
+void TChiForm1::FillDirectoryList() {
+    DirectoryListBox1->clear();
+    // The path from the root down to the current folder, then its sub-folders.
+    QStringList chain;
+    QDir dir(currentFolder_);
+    do {
+        chain.prepend(dir.absolutePath());
+    } while (dir.cdUp());
+    int depth = 0;
+    for (const QString& path : chain) {
+        const QString name = QDir(path).isRoot() ? path : QFileInfo(path).fileName();
+        auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + name, DirectoryListBox1);
+        item->setData(Qt::UserRole, path);
+        ++depth;
+    }
+    DirectoryListBox1->setCurrentRow(DirectoryListBox1->count() - 1);
+    const QStringList subs = QDir(currentFolder_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& sub : subs) {
+        auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + sub, DirectoryListBox1);
+        item->setData(Qt::UserRole, QDir(currentFolder_).absoluteFilePath(sub));
+    }
+}
+
+void TChiForm1::FillFileList() {
+    FileListBox1->clear();
+    QDir dir(currentFolder_);
+    dir.setNameFilters({FilterComboBox1->currentData().toString()});
+    dir.setFilter(QDir::Files);  // masks match without regard to case
+    FileListBox1->addItems(dir.entryList(QDir::Files, QDir::Name));
+}
+
+void TChiForm1::StackGroups(int firstTop) {
+    gbox_pos->move(0, firstTop);
+    gbox_signal->move(0, gbox_pos->y() + gbox_pos->height() + 5);
+    gbox_geoflow->move(0, gbox_signal->y() + gbox_signal->height() + 10);
+    btn_OK->move((700 - btn_OK->width()) / 2, gbox_geoflow->y() + gbox_geoflow->height() + 5);
+    gbox_result->move(0, btn_OK->y() + btn_OK->height() + 5);
+    data_area->resize(700, gbox_result->y() + gbox_result->height() + 8);
+}
+
+// ---------------------------------------------------------------------------
+// Creation
+
+void TChiForm1::FormCreate() {
+    // 1. Help.
+    HelpFile = HelpFilePath();
+    // 2. The frame's project commands were switched on by the project window base.
+    // 3. Today's date.
+    settingDate_ = true;
+    DateTimePicker->setDate(QDate::currentDate());
+    settingDate_ = false;
+    // 4. Change flags and the phase editor's state.
+    GeometryDirty = SignalDirty = VolumeDirty = false;
+    PhaseUsed.fill(false);
+    PhaseSelected.fill(false);
+    for (auto& row : Project.PhaseMovements) row.fill(0);
+    // 5. A new project starts with no volumes and a PHF row of 90.
+    if (!MainForm || !MainForm->OpenedFromFile) {
+        for (auto& row : Project.VolumeTable) row.fill(0);
+        Project.PhfPercent.fill(90);
+    }
+    // 6. The title.
+    Project.Header.Title = IsEnglishEdition() ? ProductTitle() : ProductTitle() + QStringLiteral("(分析模式)");
+    panel_title->setText(Project.Header.Title);
+    // 7. The window's own parameter tables.
+    ParamFilePaths paths{};
+    if (MainForm)
+        for (int k = 0; k < kParameterTableCount; ++k) paths[k] = MainForm->ParamFilePaths[k];
+    Tables = LoadParameterTables(paths);
+    // 8. The lane-group table (the phase plan group keeps its place above it).
+    LaneTable->BuildLaneGroupControls();
+    connect(LaneTable, &LaneGroupTable::cellKeyDown, this, &TChiForm1::LaneCellKeyDown);
+    connect(LaneTable, &LaneGroupTable::arrivalChange, this, &TChiForm1::ArrivalTypeChange);
+    // 9. The report file of this window, created empty.
+    EnsurePrivateFolder(ReportFolder());
+    ReportPath = ReportFilePath();
+    {
+        QFile file(ReportPath);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.close();
+    }
+    // 10. The first report.
+    WriteAnalysisReport();
+    // 11. The quick navigation list.
+    BuildQuickMenu();
+}
+
+void TChiForm1::BuildQuickMenu() {
+    QuickMenu = new QComboBox(sbox_main);
+    QuickMenu->setObjectName(QStringLiteral("QuickMenu"));
+    QuickMenu->setGeometry(lab_fast->x() + 84, lab_fast->y() - 4, 180, 25);
+    QPalette pal = QuickMenu->palette();
+    pal.setColor(QPalette::Button, kLightYellow);
+    pal.setColor(QPalette::Base, kLightYellow);
+    pal.setColor(QPalette::ButtonText, QColor(128, 0, 0));
+    pal.setColor(QPalette::Text, QColor(128, 0, 0));
+    QuickMenu->setPalette(pal);
+    QuickMenu->addItem(Tr(u"基本資料設定", "Basic Data"));
+    for (QGroupBox* g : {gbox_pos, gbox_signal, gbox_geoflow, gbox_result}) QuickMenu->addItem(g->title());
+    QuickMenu->addItem(Tr(u"返回主頁", "Top"));
+    QuickMenu->setCurrentIndex(QuickMenu->count() - 1);
+    QuickMenu->show();
+    connect(QuickMenu, &QComboBox::activated, this, &TChiForm1::QuickMenuChange);
+}
+
+// ---------------------------------------------------------------------------
+// Modified state
+
+void TChiForm1::MarkModified() {
+    ProjectWindow::MarkModified();
+    statusPanels_[0]->setText(IsEnglishEdition()
+                                  ? QStringLiteral("Please Click \"Calculate\" Button to analyze!")
+                                  : QStringLiteral("請按計算鍵重新分析"));
+}
+
+bool TChiForm1::HasUnsavedMarks() const {
+    if (AnyHeaderFieldMarked()) return true;
+    if (edt_phaseN && edt_phaseN->Modified()) return true;
+    if (edt_cycle && edt_cycle->Modified()) return true;
+    if (SignalDirty || GeometryDirty || VolumeDirty) return true;
+    // Changes that set no mark and no flag (the compute button, the lists,
+    // the boxes) would otherwise be lost without a question.
+    return ProjectModified;
+}
+
+QString TChiForm1::StatusPanelText(int panel) const {
+    return (panel == 0 || panel == 1) ? statusPanels_[panel]->text() : QString();
+}
+
+// ---------------------------------------------------------------------------
+// Header fields and date
+
+void TChiForm1::HeaderKeyDown(MarkedLineEdit* field, int key) {
+    if (field->Modified()) {
+        MarkModified();
+        if (IsEnterKey(key)) WriteAnalysisReport();
+    }
+    if (key == Qt::Key_F1) ShowHelpTopic(kHeaderHelpTopic);
+}
+
+void TChiForm1::DateTimePickerChange() {
+    MarkModified();
+    WriteAnalysisReport();
+}
+
+bool TChiForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (auto* field = qobject_cast<MarkedLineEdit*>(watched)) {
+        const auto fields = HeaderFields();
+        if (std::find(fields.begin(), fields.end(), field) != fields.end()) {
+            if (event->type() == QEvent::KeyPress) {
+                HeaderKeyDown(field, static_cast<QKeyEvent*>(event)->key());
+            } else if (event->type() == QEvent::FocusOut) {
+                const auto reason = static_cast<QFocusEvent*>(event)->reason();
+                if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                    HeaderKeyDown(field, Qt::Key_Return);
+            }
+        }
+        return false;
+    }
+    if (watched == sbox_main && sbox_data && event->type() == QEvent::Resize) {
+        // The data area is right-aligned, 725 wide, as high as the upper part.
+        const int width = qMin(725, sbox_main->width());
+        sbox_data->setGeometry(sbox_main->width() - width, 0, width, sbox_main->height());
+        return false;
+    }
+    if (DateTimePicker && watched == DateTimePicker && event->type() == QEvent::KeyPress) {
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) ShowHelpTopic(kHeaderHelpTopic);
+        return false;
+    }
+    if (sbox_data && watched == sbox_data->viewport() && event->type() == QEvent::MouseButtonPress) {
+        sbox_data->setFocus(Qt::MouseFocusReason);
+        return false;
+    }
+    if (sbox_data && watched == sbox_data->viewport() && event->type() == QEvent::Wheel) {
+        // The data area scrolls by the wheel only while it holds the focus.
+        if (sbox_data->hasFocus()) {
+            QScrollBar* bar = sbox_data->verticalScrollBar();
+            bar->setValue(bar->value() - static_cast<QWheelEvent*>(event)->angleDelta().y());
+        }
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress &&
+        (watched == gbox_pos || watched == gbox_signal || watched == gbox_geoflow || watched == gbox_result)) {
+        sbox_data->setFocus(Qt::MouseFocusReason);
+        return false;
+    }
+    return ProjectWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// Lane-group table: the help key of the cells that have no validator, and
+// the arrival type
+
+void TChiForm1::LaneCellKeyDown(LaneCell family, int, QKeyEvent* event) {
+    if (event->key() != Qt::Key_F1) return;
+    switch (family) {
+    case LaneCell::Median: case LaneCell::Sep: case LaneCell::MotoArea: case LaneCell::MotoWidth:
+    case LaneCell::AdjBus: case LaneCell::BusStop: case LaneCell::CurbPark: case LaneCell::PedConflict:
+    case LaneCell::Arrival: case LaneCell::Discharge: case LaneCell::Fv: case LaneCell::Fg:
+    case LaneCell::Fb: case LaneCell::Fs: case LaneCell::Fz: case LaneCell::Fp:
+        ShowHelpTopic(kHeaderHelpTopic);
+        break;
+    default:  // the input fields answer F1 through their validators
+        break;
+    }
+}
+
+void TChiForm1::ArrivalTypeChange() {
+    MarkModified();
+    if (MainForm)
+        MainForm->SetStatusText(IsEnglishEdition()
+                                    ? QStringLiteral("Please Click \"Calculate\" Button to analyze!")
+                                    : QStringLiteral("請按計算鈕進行計算!"));
+}
+
+// ---------------------------------------------------------------------------
+// Report and compute
+
+void TChiForm1::WriteAnalysisReport() {
+    ReportLogos logos;
+    if (MainForm) {
+        logos.LogoPath = MainForm->LogoPath;
+        logos.SmallLogoPath = MainForm->SmallLogoPath;
+    }
+    ::WriteAnalysisReport(Project, ReportPath, logos);
+    if (browser()) browser()->Navigate(ReportAddress(ReportPath).toString());
+}
+
+void TChiForm1::btn_OKClick() {
+    MarkModified();
+    try {
+        RunComputeCommand(Project, Tables);
+    } catch (...) {
+        // The command stops where the error arose: what it wrote so far
+        // stays and is shown, the report is not rewritten, and the error is
+        // shown as the application shows every escaped error.
+        LaneTable->ShowResults();
+        ShowEscapedException();
+        return;
+    }
+    LaneTable->ShowResults();
+    WriteAnalysisReport();
+}
+
+void TChiForm1::ShowProject() {
+    const ProjectHeader h = Project.Header;  // a copy: the fields write back as they change
+    panel_title->setText(h.Title);
+    const QString texts[] = {h.Analyst, h.Agency, h.AnalysisPeriod, h.Owner,
+                             h.AnalysisYear, h.Description, h.StreetEW, h.StreetSN};
+    const auto fields = HeaderFields();
+    for (int i = 0; i < 8; ++i) {
+        fields[i]->setText(texts[i]);
+        fields[i]->SetModified(false);
+    }
+    settingDate_ = true;
+    DateTimePicker->setDate(h.AnalysisDate);
+    settingDate_ = false;
+    LaneTable->ShowModel();
+}
+
+// ---------------------------------------------------------------------------
+// Header panel, quick list, help, file panel
+
+void TChiForm1::btn_hideClick() {
+    btn_openfile->show();
+    panel_basdata->hide();
+    StackGroups(btn_openfile->y() + btn_openfile->height() + 5);
+}
+
+void TChiForm1::btn_openfileClick() {
+    btn_openfile->hide();
+    panel_basdata->show();
+    StackGroups(panel_basdata->y() + panel_basdata->height() + 5);
+}
+
+void TChiForm1::QuickMenuChange(int item) {
+    QWidget* targets[] = {panel_basdata, gbox_pos, gbox_signal, gbox_geoflow, gbox_result};
+    const QColor face = palette().color(QPalette::Button);
+    for (QWidget* t : targets) Tint(t, face);
+    if (item >= 0 && item < 5) {
+        sbox_data->verticalScrollBar()->setValue(targets[item]->y());
+        Tint(targets[item], kHighlight);
+    } else {
+        sbox_data->verticalScrollBar()->setValue(0);
+    }
+}
+
+void TChiForm1::HContentClick() { HtmlHelp(HelpFile, HelpCommand::DisplayToc, 0); }
+
+void TChiForm1::HIndexClick() { HtmlHelp(HelpFile, HelpCommand::DisplayIndex, 0); }
+
+void TChiForm1::HAboutClick() {
+    if (AboutBox) AboutBox->exec();
+}
+
+QList<QMenu*> TChiForm1::OwnMenus() const { return {HMenu}; }
+
+void TChiForm1::FileListBox1DblClick() {
+    QListWidgetItem* item = FileListBox1->currentItem();
+    if (!item) return;
+    const QString path = QDir(currentFolder_).absoluteFilePath(item->text());
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot >= 0 ? path.mid(dot) : QString();
+    // A project file is opened by the project reader, which is not part of
+    // this window; any other file goes to the program the desktop associates with it.
+    if (extension.compare(QStringLiteral(".ZUL"), Qt::CaseInsensitive) != 0) ShellOpen(path);
+}

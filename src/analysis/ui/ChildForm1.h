@@ -1,0 +1,140 @@
+#pragma once
+// The analysis-mode project window: one intersection's project in its
+// controls, the header fields and date, the file panel, the quick navigation
+// list, the phase plan group, the lane-group table, the compute button and
+// the report in the window's own embedded browser.
+//
+// Each window owns its project (with its own volume and peak-hour-factor
+// tables), its own parameter tables and its own report file, so two open
+// windows never compute with, save or show each other's data.
+
+#include <QString>
+#include <array>
+
+#include "analysis/AnalysisProject.h"
+#include "analysis/ParameterTables.h"
+#include "app/ProjectWindow.h"
+
+class LaneGroupTable;
+class QKeyEvent;
+enum class LaneCell;
+class MarkedLineEdit;
+class QAction;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QSplitter;
+class QStatusBar;
+
+class TChiForm1 : public ProjectWindow {
+    Q_OBJECT
+public:
+    // Builds the window and runs its creation (FormCreate): a new project
+    // when the frame's OpenedFromFile is clear, otherwise a window about to
+    // be filled by the project reader.
+    explicit TChiForm1(QWidget* parent = nullptr);
+    ~TChiForm1() override;
+
+    // The New command's window: created, put into the frame, captioned
+    // "INTERSECTION" + the number of the frame's child windows.
+    static TChiForm1* CreateNew();
+
+    // ---- the project and what belongs to it ----
+    AnalysisProject Project;
+    ParameterTables Tables;
+    QString HelpFile;
+    bool GeometryDirty = false;
+    bool SignalDirty = false;
+    bool VolumeDirty = false;
+    // Phase plan editor state beside the project.
+    std::array<bool, kPhases> PhaseUsed{};
+    std::array<bool, kPhases> PhaseSelected{};
+    // The phase-count and cycle fields of the phase plan editor; their
+    // modified marks count in the save question. Null until that editor is built.
+    MarkedLineEdit* edt_phaseN = nullptr;
+    MarkedLineEdit* edt_cycle = nullptr;
+
+    // ---- operations ----
+    void MarkModified() override;
+    // The save question on closing: a marked header, phase-count or cycle
+    // field, a change flag, or an unsaved change of any other input.
+    bool HasUnsavedMarks() const override;
+    QList<QMenu*> OwnMenus() const override;
+
+    // Writes the whole report into ReportPath and shows it in the browser.
+    void WriteAnalysisReport();
+    // Puts the project's values into every control (after the reader or code
+    // changed the project).
+    void ShowProject();
+    // The compute button.
+    void btn_OKClick();
+
+    // A lane group's arrival type was chosen: the project is marked and the
+    // frame asks for a new computation.
+    void ArrivalTypeChange();
+
+    // Status bar panel 0 / 1 of the window's own status bar.
+    QString StatusPanelText(int panel) const;
+
+    // Header panel and quick list.
+    void btn_hideClick();
+    void btn_openfileClick();
+    void QuickMenuChange(int item);
+    void HContentClick();
+    void HIndexClick();
+    void HAboutClick();
+    void FileListBox1DblClick();
+
+    // ---- controls (object names are the member names) ----
+    QWidget* sbox_main = nullptr;
+    QLabel* lab_fast = nullptr;
+    QComboBox* QuickMenu = nullptr;
+    QWidget* pan_filelist = nullptr;
+    QComboBox* DriveComboBox1 = nullptr;
+    QListWidget* DirectoryListBox1 = nullptr;
+    QListWidget* FileListBox1 = nullptr;
+    QComboBox* FilterComboBox1 = nullptr;
+    QScrollArea* sbox_data = nullptr;
+    QWidget* data_area = nullptr;  // the scrolled content of sbox_data
+    QLabel* panel_title = nullptr;
+    QWidget* panel_basdata = nullptr;
+    QDateEdit* DateTimePicker = nullptr;
+    QPushButton* btn_hide = nullptr;
+    QPushButton* btn_openfile = nullptr;
+    QGroupBox* gbox_pos = nullptr;
+    QGroupBox* gbox_signal = nullptr;
+    QPushButton* btn_OK = nullptr;
+    LaneGroupTable* LaneTable = nullptr;  // gbox_geoflow and gbox_result with their cells
+    QGroupBox* gbox_geoflow = nullptr;
+    QGroupBox* gbox_result = nullptr;
+    QSplitter* split_main = nullptr;
+    QStatusBar* child_SBar = nullptr;
+    QMenu* HMenu = nullptr;
+    QAction* HContent = nullptr;
+    QAction* HIndex = nullptr;
+    QAction* HAbout = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildLayout();
+    void BuildHeaderPanel();
+    void BuildFilePanel();
+    void FormCreate();
+    void BuildQuickMenu();
+    void StackGroups(int firstTop);
+    void HeaderKeyDown(MarkedLineEdit* field, int key);
+    void LaneCellKeyDown(LaneCell family, int index, QKeyEvent* event);
+    void DateTimePickerChange();
+    void FillDirectoryList();
+    void FillFileList();
+    QString currentFolder_;
+    QLabel* statusPanels_[2] = {nullptr, nullptr};
+    bool settingDate_ = false;
+};

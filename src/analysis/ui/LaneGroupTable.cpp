@@ -1,0 +1,645 @@
+#include "analysis/ui/LaneGroupTable.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "platform/Edition.h"
+#include "platform/ui/InputLimit.h"
+
+namespace {
+
+constexpr int kEditHeight = 21;
+
+QString Tr(const char16_t* chinese, const char* english) {
+    return IsEnglishEdition() ? QString::fromUtf8(english) : QString::fromUtf16(chinese);
+}
+
+int InputColumn(int position) { return 146 + 57 * position; }
+int ResultColumn(int position) { return 140 + 57 * position; }
+
+QString LaneCountHint(int position, bool separated) {
+    return QStringLiteral("車道數範圍:0~%1").arg(MaxLanes(position, separated) ? MaxLanes(position, separated) : 3);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y) {
+    auto* l = new QLabel(text, parent);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+// A row heading that ends before the first column of cells; the longer
+// English headings take a smaller font.
+QLabel* MakeRowHeading(QWidget* parent, const QString& text, int x, int y, int cellsLeft) {
+    auto* l = new QLabel(text, parent);
+    if (IsEnglishEdition()) {
+        QFont f = l->font();
+        f.setPointSizeF(f.pointSizeF() * 0.85);
+        l->setFont(f);
+    }
+    l->setGeometry(x, y - 2, cellsLeft - 4 - x, 20);
+    return l;
+}
+
+// The picture of the lane positions of an approach: one column per position
+// with the movements it serves; with separation a bold line parts the fast
+// lanes (0..3) from the slow lanes (4..6).
+QPixmap LanePicture(bool separated, int width, int height) {
+    QPixmap pm(width, height);
+    pm.fill(QColor(96, 96, 96));
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    static const char16_t* sep[] = {u"←", u"←↑", u"↑", u"↑→", u"↑", u"↑→", u"→"};
+    static const char16_t* unsep[] = {u"←", u"←↑", u"↑", u"←↑→", u"↑→", u"→", nullptr};
+    const int columns = separated ? 7 : 6;
+    const int left = 8;  // the columns of the table start 8 pixels right of the picture
+    QFont f = p.font();
+    f.setPixelSize(height / 2);
+    f.setBold(true);
+    p.setFont(f);
+    for (int i = 0; i < columns; ++i) {
+        const QRect cell(left + 57 * i, 0, 51, height);
+        p.setPen(QPen(Qt::white, 1, Qt::DashLine));
+        if (i > 0) p.drawLine(cell.left() - 3, 4, cell.left() - 3, height - 4);
+        p.setPen(Qt::white);
+        p.drawText(cell, Qt::AlignCenter, QString::fromUtf16(separated ? sep[i] : unsep[i]));
+    }
+    if (separated) {
+        p.setPen(QPen(QColor(255, 255, 0), 4));
+        const int x = left + 57 * 4 - 3;
+        p.drawLine(x, 0, x, height);
+    }
+    p.setPen(QPen(Qt::white, 3));
+    p.drawLine(0, height - 2, width, height - 2);  // stop line
+    return pm;
+}
+
+QLabel* MakePicture(QWidget* parent, bool separated, int x, int y, int w, int h) {
+    auto* l = new QLabel(parent);
+    l->setGeometry(x, y, w, h);
+    l->setPixmap(LanePicture(separated, w, h));
+    return l;
+}
+
+}  // namespace
+
+LaneGroupTable::LaneGroupTable(AnalysisProject& project, QWidget* parent)
+    : QObject(parent), project_(project) {
+    BuildContainers(parent);
+}
+
+void LaneGroupTable::BuildContainers(QWidget* parent) {
+    const bool en = IsEnglishEdition();
+    const QString tabCaptions[4] = {Tr(u"東向→", "East→"), Tr(u"西向←", "West←"),
+                                    Tr(u"北向↑", "North↑"), Tr(u"南向↓", "South↓")};
+
+    // Input half.
+    gbox_geoflow = new QGroupBox(Tr(u"道路幾何與流量參數", "Geometric Design and Volume"), parent);
+    gbox_geoflow->setObjectName(QStringLiteral("gbox_geoflow"));
+    gbox_geoflow->resize(700, 672);
+    page_geo = new QTabWidget(gbox_geoflow);
+    page_geo->setObjectName(QStringLiteral("page_geo"));
+    page_geo->setGeometry(8, 20, 600, 644);
+    const char* tabNames[4] = {"tab_EB", "tab_WB", "tab_NB", "tab_SB"};
+    QWidget** tabs[4] = {&tab_EB, &tab_WB, &tab_NB, &tab_SB};
+    const QString rowHeadings[] = {
+        Tr(u"車道數", "No. of Lanes"),          Tr(u"車道寬(m)", "Lane Wid.(m)"),
+        Tr(u"禁行機車", "No Motor Passing"),     Tr(u"車道類型", "Lane Type"),
+        Tr(u"流量設定", "Volume"),               Tr(u"緊鄰公車專用道", "Close to Bus Lane"),
+        Tr(u"公車停靠", "Bus stop"),             Tr(u"離路口距離(m)", "Distance(m)"),
+        Tr(u"公車頻率(vph)", "Frequency(vph)"),  Tr(u"路旁停車", "Paking"),
+        Tr(u"停車操作率(vph)", "Turnover Rate(vph)"), Tr(u"行人衝突", "Pedestrian Conflict"),
+        Tr(u"行人衝突數(pph)", "No. of Conclict(pph)"),
+        Tr(u"轉角儲存車數(v)", "Corner Storage Vehicle(v)"), Tr(u"車隊到達型態", "Arrival Type"),
+    };
+    const int rowTops[] = {88, 114, 140, 166, 192, 218, 244, 270, 296, 323, 352, 378, 401, 431, 460};
+    const bool indented[] = {false, false, false, false, false, false, false, true,
+                             true,  false, true,  false, true,  true,  false};
+    for (int a = 0; a < kApproaches; ++a) {
+        QWidget* tab = new QWidget;
+        tab->setObjectName(QString::fromLatin1(tabNames[a]));
+        *tabs[a] = tab;
+        page_geo->addTab(tab, tabCaptions[a]);
+        MakeLabel(tab, Tr(u"中央分隔型式", "Median Type"), 8, 16);
+        MakeLabel(tab, Tr(u"快慢分隔型式", "Lane Divided"), 200, 16);
+        MakeLabel(tab, Tr(u"坡度", "Grade"), 392, 16);
+        MakeLabel(tab, QStringLiteral("%"), 488, 16);
+
+        auto* geo = new QGroupBox(Tr(u"道路幾何設計與流量", "Geometric Design and Volume"), tab);
+        geo->setObjectName(QStringLiteral("gbox_geo%1").arg(a + 1));
+        geo->setGeometry(8, 40, 569, 553);
+        gbox_geo[a] = geo;
+        MakeLabel(geo, Tr(u"快車道", "Fast Traffic Lane"), 146 + 60, 24);
+        MakeLabel(geo, Tr(u"慢車道", "All-Purpose Traffic Lane"), 374 + 30, 24);
+        Img_sep[a] = MakePicture(geo, true, 138, 40, 407, 42);
+        Img_nosep[a] = MakePicture(geo, false, 138, 40, 407, 42);
+        Img_sep[a]->setObjectName(QStringLiteral("Img_sep%1").arg(a + 1));
+        Img_nosep[a]->setObjectName(QStringLiteral("Img_nosep%1").arg(a + 1));
+        Img_nosep[a]->hide();
+        for (int r = 0; r < int(std::size(rowTops)); ++r)
+            MakeRowHeading(geo, rowHeadings[r], indented[r] ? 40 : 16, rowTops[r], InputColumn(0));
+
+        QRect mstop = en ? QRect(a == 1 ? 176 : 184, 484, 377, 57)
+                         : QRect(a == 1 ? 192 : 200, 484, 361, 57);
+        auto* ms = new QGroupBox(Tr(u"機車停等區", "Motorcycle Waiting Area"), geo);
+        ms->setObjectName(QStringLiteral("gbox_mstop%1").arg(a + 1));
+        ms->setGeometry(mstop);
+        ms->hide();
+        gbox_mstop[a] = ms;
+        if (en) {
+            MakeLabel(ms, QStringLiteral("Wid.(m)"), 62, 24);
+            MakeLabel(ms, QStringLiteral("Dep.(m)"), 160, 24);
+            MakeLabel(ms, QStringLiteral("% of Usage"), 250, 24);
+            MakeLabel(ms, QStringLiteral("%"), 356, 24);
+        } else {
+            MakeLabel(ms, QStringLiteral("寬(m)"), 72, 24);
+            MakeLabel(ms, QStringLiteral("深(m)"), 150, 24);
+            MakeLabel(ms, QStringLiteral("佔用比例(%)"), 224, 24);
+            MakeLabel(ms, QStringLiteral("%"), 344, 24);
+        }
+    }
+
+    // Result half.
+    gbox_result = new QGroupBox(Tr(u"分析結果", "The Result"), parent);
+    gbox_result->setObjectName(QStringLiteral("gbox_result"));
+    gbox_result->resize(700, 660);
+    page_groupres = new QTabWidget(gbox_result);
+    page_groupres->setObjectName(QStringLiteral("page_groupres"));
+    page_groupres->setGeometry(8, 20, 600, 580);
+    const QString resultHeadings[] = {
+        QStringLiteral("Ng"), QStringLiteral("Fv"), QStringLiteral("Fg"), QStringLiteral("Fb"),
+        QStringLiteral("Fs"), QStringLiteral("Fz"), QStringLiteral("Fp"), QStringLiteral("G"),
+        Tr(u"車道容量", "Lane Group Capacity"), QStringLiteral("V/C"), Tr(u"車隊比", "Platoon  Ratio"),
+        Tr(u"延滯調整因素", "Delay Adj. Factor"), Tr(u"車道群延滯", "Lane Group Delay"),
+        Tr(u"車道群服務水準", "Lane Group LOS"),
+    };
+    const char* letters = "ewns";
+    const char* englishLetters = "EWNS";
+    const char16_t* chineseApproach[4] = {u"東向", u"西向", u"北向", u"南向"};
+    for (int a = 0; a < kApproaches; ++a) {
+        QWidget* sheet = new QWidget;
+        sheet->setObjectName(QStringLiteral("TabSheet%1").arg(a + 1));
+        TabSheet[a] = sheet;
+        page_groupres->addTab(sheet, tabCaptions[a]);
+        auto* factor = new QGroupBox(Tr(u"計算參數", "The Result"), sheet);
+        factor->setObjectName(QStringLiteral("gbox_factor%1").arg(a + 1));
+        factor->setGeometry(16, 8, 553, 529);
+        gbox_factor[a] = factor;
+        MakeLabel(factor, Tr(u"快車道", "Fast Traffic Lane"), 140 + 60, 22);
+        MakeLabel(factor, Tr(u"慢車道", "All-Purpose Traffic Lane"), 368 + 30, 22);
+        Img_sepa[a] = MakePicture(factor, true, 132, 40, 407, 57);
+        Img_nosepa[a] = MakePicture(factor, false, 132, 40, 407, 57);
+        Img_sepa[a]->setObjectName(QStringLiteral("Img_sepa%1").arg(a + 1));
+        Img_nosepa[a]->setObjectName(QStringLiteral("Img_nosepa%1").arg(a + 1));
+        Img_nosepa[a]->hide();
+        for (int r = 0; r < 14; ++r) MakeRowHeading(factor, resultHeadings[r], 16, 114 + 26 * r, ResultColumn(0));
+        const QString dir = en ? QStringLiteral(" (%1)").arg(QChar::fromLatin1(englishLetters[a]))
+                               : QString::fromUtf16(chineseApproach[a]);
+        MakeRowHeading(factor, en ? QStringLiteral("Approach Delay") + dir : dir + QStringLiteral("平均延滯"), 16, 478,
+                       ResultColumn(0));
+        MakeRowHeading(factor, en ? QStringLiteral("Approach LOS") + dir : dir + QStringLiteral("服務水準"), 16, 504,
+                       ResultColumn(0));
+        for (int k = 0; k < 2; ++k) {
+            auto* l = new QLabel(factor);
+            l->setObjectName(QStringLiteral("lab_%1ic%2").arg(QChar::fromLatin1(letters[a]))
+                                 .arg(k == 0 ? QStringLiteral("delay") : QStringLiteral("level")));
+            l->setGeometry(140, k == 0 ? 474 : 500, 80, 21);
+            l->setFrameShape(QFrame::Panel);
+            l->setFrameShadow(QFrame::Sunken);
+            l->setAlignment(Qt::AlignCenter);
+            (k == 0 ? lab_apdelay : lab_aplevel)[a] = l;
+        }
+    }
+    MakeLabel(gbox_result, Tr(u"路口平均延滯", "Intersection Delay"), 24, 614);
+    MakeLabel(gbox_result, Tr(u"路口服務水準", "Intersection LOS"), 300, 614);
+    lab_icdelay = new QLabel(gbox_result);
+    lab_iclevel = new QLabel(gbox_result);
+    lab_icdelay->setObjectName(QStringLiteral("lab_icdelay"));
+    lab_iclevel->setObjectName(QStringLiteral("lab_iclevel"));
+    lab_icdelay->setGeometry(160, 610, 80, 21);
+    lab_iclevel->setGeometry(436, 610, 80, 21);
+    for (QLabel* l : {lab_icdelay, lab_iclevel}) {
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setAlignment(Qt::AlignCenter);
+    }
+}
+
+void LaneGroupTable::Register(QObject* cell, LaneCell family, int index, bool filtered) {
+    cells_.insert(cell, qMakePair(family, index));
+    if (filtered) cell->installEventFilter(this);
+}
+
+QLineEdit* LaneGroupTable::MakeEdit(QWidget* parent, LaneCell family, int index, int maxLength, bool input) {
+    auto* e = new QLineEdit(parent);
+    e->resize(35, kEditHeight);
+    if (maxLength > 0) SetInputLimit(e, maxLength);
+    if (input) e->setInputMethodHints(Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
+    Register(e, family, index, true);
+    return e;
+}
+
+QCheckBox* LaneGroupTable::MakeBox(QWidget* parent, LaneCell family, int index, const QString& caption) {
+    auto* b = new QCheckBox(caption, parent);
+    Register(b, family, index, true);
+    return b;
+}
+
+void LaneGroupTable::BindText(QLineEdit* edit, QString* field) {
+    connect(edit, &QLineEdit::textChanged, this, [field](const QString& t) { *field = t; });
+}
+
+void LaneGroupTable::BindBox(QCheckBox* box, bool* field) {
+    connect(box, &QCheckBox::toggled, this, [field](bool on) { *field = on; });
+}
+
+void LaneGroupTable::ShowText(QLineEdit* edit, const QString& text) {
+    // Setting the text from the window clears the field's own modified mark.
+    if (edit->text() != text) edit->setText(text);
+    edit->setModified(false);
+}
+
+void LaneGroupTable::BuildLaneGroupControls() {
+    if (built_) return;
+    built_ = true;
+    const bool en = IsEnglishEdition();
+    const QString divided = Tr(u"實體分隔", "Divided");
+    const QString yes = Tr(u"有", "Yes");
+    QWidget* tabs[4] = {tab_EB, tab_WB, tab_NB, tab_SB};
+
+    // 1. Median and separation boxes, grade fields.
+    for (int a = 0; a < kApproaches; ++a) {
+        chk_median[a] = MakeBox(tabs[a], LaneCell::Median, a, divided);
+        chk_sep[a] = MakeBox(tabs[a], LaneCell::Sep, a, divided);
+    }
+    for (int a = 0; a < kApproaches; ++a) edt_grade[a] = MakeEdit(tabs[a], LaneCell::Grade, a, 4, true);
+
+    // 2. Waiting-area cells.
+    for (int a = 0; a < kApproaches; ++a) {
+        chk_motoarea[a] = MakeBox(gbox_mstop[a], LaneCell::MotoArea, a, Tr(u"有設置", "Yes"));
+        edt_mwid[a] = MakeEdit(gbox_mstop[a], LaneCell::MotoWidth, a, 3, true);
+        edt_mleng[a] = MakeEdit(gbox_mstop[a], LaneCell::MotoDepth, a, 4, true);
+        edt_mocc[a] = MakeEdit(gbox_mstop[a], LaneCell::MotoOccupancy, a, 3, true);
+    }
+
+    // 3. Input cells, family by family, lane groups in order.
+    auto geo = [this](int g) { return gbox_geo[ApproachOf(g)]; };
+    for (int g = 0; g < kLaneGroups; ++g) edt_lanes[g] = MakeEdit(geo(g), LaneCell::Lanes, g, 1, true);
+    for (int g = 0; g < kLaneGroups; ++g) {
+        UD_lanes[g] = new UpDown(geo(g));
+        Register(UD_lanes[g], LaneCell::UDLanes, g, false);
+    }
+    for (int g = 0; g < kLaneGroups; ++g) edt_lanwid[g] = MakeEdit(geo(g), LaneCell::LaneWidth, g, 3, true);
+    for (int g = 0; g < kLaneGroups; ++g) {
+        UD_lanwid[g] = new UpDown(geo(g));
+        Register(UD_lanwid[g], LaneCell::UDLaneWidth, g, false);
+    }
+    for (int g = 0; g < kLaneGroups; ++g) edt_lanetype[g] = MakeEdit(geo(g), LaneCell::LaneType, g, 1, true);
+    for (int g = 0; g < kLaneGroups; ++g) {
+        btn_vol[g] = new QPushButton(Tr(u"設定", "Setup"), geo(g));
+        Register(btn_vol[g], LaneCell::Volume, g, false);
+    }
+    for (int g = 0; g < kLaneGroups; ++g) chk_adjbus[g] = MakeBox(geo(g), LaneCell::AdjBus, g, QString());
+    for (int g = 0; g < kLaneGroups; ++g) chk_busstop[g] = MakeBox(geo(g), LaneCell::BusStop, g, yes);
+    for (int g = 0; g < kLaneGroups; ++g) edt_icleng[g] = MakeEdit(geo(g), LaneCell::BusStopDistance, g, 3, true);
+    for (int g = 0; g < kLaneGroups; ++g) edt_tiaou[g] = MakeEdit(geo(g), LaneCell::BusFrequency, g, 2, true);
+    for (int g = 0; g < kLaneGroups; ++g) chk_curbpark[g] = MakeBox(geo(g), LaneCell::CurbPark, g, yes);
+    for (int g = 0; g < kLaneGroups; ++g) edt_park[g] = MakeEdit(geo(g), LaneCell::ParkingRate, g, 2, true);
+    for (int g = 0; g < kLaneGroups; ++g) chk_pedconf[g] = MakeBox(geo(g), LaneCell::PedConflict, g, yes);
+    for (int g = 0; g < kLaneGroups; ++g) edt_ped[g] = MakeEdit(geo(g), LaneCell::ConflictPeds, g, 3, true);
+    for (int g = 0; g < kLaneGroups; ++g) edt_corner[g] = MakeEdit(geo(g), LaneCell::CornerStorage, g, 2, true);
+    for (int g = 0; g < kLaneGroups; ++g) {
+        cbo_arrival[g] = new QComboBox(geo(g));
+        cbo_arrival[g]->setEditable(false);
+        Register(cbo_arrival[g], LaneCell::Arrival, g, true);
+    }
+
+    // 4. Result cells.
+    auto res = [this](int g) { return gbox_factor[ApproachOf(g)]; };
+    PerLaneGroup<QLineEdit>* resultEdits[] = {&edt_discharge, &edt_Fv, &edt_Fg, &edt_Fb,
+                                              &edt_Fs, &edt_Fz, &edt_Fp};
+    const LaneCell resultEditFamilies[] = {LaneCell::Discharge, LaneCell::Fv, LaneCell::Fg, LaneCell::Fb,
+                                           LaneCell::Fs, LaneCell::Fz, LaneCell::Fp};
+    for (int k = 0; k < 7; ++k)
+        for (int g = 0; g < kLaneGroups; ++g)
+            (*resultEdits[k])[g] = MakeEdit(res(g), resultEditFamilies[k], g, 0, false);
+    PerLaneGroup<QLabel>* resultLabels[] = {&lab_effgreen, &lab_lgcap, &lab_lgvc, &lab_Rp,
+                                            &lab_PF, &lab_lgdelay, &lab_lglos};
+    const LaneCell resultLabelFamilies[] = {LaneCell::EffGreen, LaneCell::Capacity, LaneCell::VC, LaneCell::Rp,
+                                            LaneCell::PF, LaneCell::Delay, LaneCell::Los};
+    for (int k = 0; k < 7; ++k)
+        for (int g = 0; g < kLaneGroups; ++g) {
+            auto* l = new QLabel(res(g));
+            Register(l, resultLabelFamilies[k], g, false);
+            (*resultLabels[k])[g] = l;
+        }
+
+    // 5. Approach cells: waiting area, then median, separation and grade.
+    for (int a = 0; a < kApproaches; ++a) {
+        ApproachData& ap = project_.Approaches[a];
+        chk_motoarea[a]->move(8, 24);
+        chk_motoarea[a]->resize(en ? 49 : 65, chk_motoarea[a]->sizeHint().height());
+        const QPoint wid = en ? QPoint(105, 22) : QPoint(110, 20);
+        const QPoint dep = en ? QPoint(206, 22) : QPoint(182, 20);
+        const QPoint occ = en ? QPoint(318, 22) : QPoint(302, 20);
+        edt_mwid[a]->move(wid);
+        edt_mwid[a]->setText(QStringLiteral("0"));
+        edt_mwid[a]->setEnabled(false);
+        edt_mwid[a]->setToolTip(QStringLiteral("機車停等區寬度(車道寬度)"));
+        edt_mleng[a]->move(dep);
+        edt_mleng[a]->setText(QStringLiteral("5.0"));
+        edt_mleng[a]->setEnabled(false);
+        edt_mleng[a]->setToolTip(QStringLiteral("機車停等區深度範圍:5.0~10.0(m)"));
+        edt_mocc[a]->move(occ);
+        edt_mocc[a]->setText(QStringLiteral("10"));
+        edt_mocc[a]->setEnabled(false);
+        edt_mocc[a]->setToolTip(QStringLiteral("機車停等區佔用比例:10~70 %"));
+        BindBox(chk_motoarea[a], &ap.HasMotoArea);
+        BindText(edt_mwid[a], &ap.MotoAreaWidth);
+        BindText(edt_mleng[a], &ap.MotoAreaDepth);
+        BindText(edt_mocc[a], &ap.MotoAreaOccupancy);
+        connect(chk_motoarea[a], &QCheckBox::toggled, this, [this, a] { emit boxClick(LaneCell::MotoArea, a); });
+    }
+    for (int a = 0; a < kApproaches; ++a) {
+        ApproachData& ap = project_.Approaches[a];
+        chk_median[a]->move(96, 14);
+        chk_median[a]->adjustSize();
+        chk_sep[a]->move(296, 14);
+        chk_sep[a]->adjustSize();
+        chk_sep[a]->setChecked(true);  // ticked before its handler is bound
+        edt_grade[a]->move(431, 12);
+        edt_grade[a]->setText(QStringLiteral("0"));
+        edt_grade[a]->setToolTip(QStringLiteral("坡度範圍:-6~6 %"));
+        BindBox(chk_median[a], &ap.HasMedian);
+        BindBox(chk_sep[a], &ap.Separated);
+        BindText(edt_grade[a], &ap.Grade);
+        connect(chk_median[a], &QCheckBox::toggled, this, [this, a] { emit boxClick(LaneCell::Median, a); });
+        connect(chk_sep[a], &QCheckBox::toggled, this, [this, a] { emit boxClick(LaneCell::Sep, a); });
+    }
+
+    // 6. Input cells of each lane group, row by row.
+    QFont small = btn_vol[0]->font();
+    small.setPointSize(8);
+    for (int g = 0; g < kLaneGroups; ++g) {
+        LaneGroup& lg = project_.Groups[g];
+        const int pos = PositionOf(g);
+        const bool separated = chk_sep[ApproachOf(g)]->isChecked();
+        QLineEdit* lanes = edt_lanes[g];
+        lanes->move(InputColumn(pos), 84);
+        const int x = lanes->x();
+        lanes->setText(QStringLiteral("0"));
+        lanes->setToolTip(LaneCountHint(pos, separated));
+        UD_lanes[g]->setGeometry(x + 35, lanes->y(), 16, lanes->height());
+        UD_lanes[g]->setRange(0, MaxLanes(pos, separated));
+        UD_lanes[g]->setIncrement(1);
+        UD_lanes[g]->setAssociate(lanes);
+
+        edt_lanwid[g]->move(x, 110);
+        edt_lanwid[g]->setText(QStringLiteral("2.0"));
+        edt_lanwid[g]->setEnabled(false);
+        edt_lanwid[g]->setToolTip(QStringLiteral("車道寬範圍:2.0~6.0(m)"));
+        UD_lanwid[g]->setGeometry(x + 35, edt_lanwid[g]->y(), 16, edt_lanwid[g]->height());
+        UD_lanwid[g]->setRange(0, 600);
+        UD_lanwid[g]->setPosition(200);
+        UD_lanwid[g]->setEnabled(false);
+
+        edt_lanetype[g]->setGeometry(x, 162, 38, 15);
+        edt_lanetype[g]->setText(QStringLiteral("0"));
+        edt_lanetype[g]->setEnabled(false);
+        edt_lanetype[g]->setToolTip(LaneTypeName(0));
+
+        btn_vol[g]->setGeometry(x, 188, 38, 18);
+        btn_vol[g]->setFont(small);
+        btn_vol[g]->setEnabled(false);
+        btn_vol[g]->setToolTip(QStringLiteral("點選輸入流量"));
+
+        chk_adjbus[g]->setGeometry(x + 10, 214, 17, 21);
+        chk_adjbus[g]->setEnabled(false);
+
+        QCheckBox* yesBoxes[] = {chk_busstop[g], chk_curbpark[g], chk_pedconf[g]};
+        const int yesTops[] = {238, 318, 374};
+        for (int k = 0; k < 3; ++k) {
+            yesBoxes[k]->setGeometry(x, yesTops[k], 49, 21);
+            yesBoxes[k]->setEnabled(false);
+        }
+        struct EditRow { QLineEdit* e; int top; const char16_t* text; const char16_t* hint; };
+        const EditRow rows[] = {
+            {edt_icleng[g], 262, u"40", u"站位距路口距離範圍:0~70(m)"},
+            {edt_tiaou[g], 293, u"0", u"公車停靠頻率範圍:0~80(%)"},
+            {edt_park[g], 349, u"0", u"停車操作率範圍:0~60(vph)"},
+            {edt_ped[g], 398, u"0", u"衝突行人數範圍:0~300(p)"},
+            {edt_corner[g], 428, u"0", u"轉角可儲車輛數範圍:0~10(veh)"},
+        };
+        for (const EditRow& r : rows) {
+            r.e->move(x, r.top);
+            r.e->setText(QString::fromUtf16(r.text));
+            r.e->setEnabled(false);
+            r.e->setToolTip(QString::fromUtf16(r.hint));
+        }
+
+        QComboBox* arrival = cbo_arrival[g];
+        arrival->setGeometry(x, 456, 35, kEditHeight);
+        for (int k = 1; k <= 6; ++k) arrival->addItem(QString::number(k));
+        arrival->setCurrentIndex(0);
+        arrival->setEnabled(false);
+
+        // The cells now show the creation state; from here on each one edits its field.
+        BindText(lanes, &lg.Lanes);
+        BindText(edt_lanwid[g], &lg.LaneWidth);
+        BindText(edt_lanetype[g], &lg.LaneType);
+        BindBox(chk_adjbus[g], &lg.AdjBusLane);
+        BindBox(chk_busstop[g], &lg.HasBusStop);
+        BindText(edt_icleng[g], &lg.BusStopDistance);
+        BindText(edt_tiaou[g], &lg.BusFrequency);
+        BindBox(chk_curbpark[g], &lg.HasCurbParking);
+        BindText(edt_park[g], &lg.ParkingRate);
+        BindBox(chk_pedconf[g], &lg.HasPedConflict);
+        BindText(edt_ped[g], &lg.ConflictPeds);
+        BindText(edt_corner[g], &lg.CornerStorage);
+        enabledFields_.insert(chk_adjbus[g], &lg.AdjBusLaneEnabled);
+        int* arrivalField = &lg.ArrivalType;
+        connect(arrival, &QComboBox::currentIndexChanged, this, [arrivalField](int i) { *arrivalField = i; });
+        connect(arrival, &QComboBox::activated, this, [this, g] { emit arrivalChange(g); });
+        connect(UD_lanes[g], &UpDown::clicked, this,
+                [this, g](UpDown::Button b) { emit upDownClick(LaneCell::UDLanes, g, b); });
+        connect(UD_lanwid[g], &UpDown::clicked, this,
+                [this, g](UpDown::Button b) { emit upDownClick(LaneCell::UDLaneWidth, g, b); });
+        connect(btn_vol[g], &QPushButton::clicked, this, [this, g] { emit volumeClick(g); });
+        connect(chk_busstop[g], &QCheckBox::toggled, this, [this, g] { emit boxClick(LaneCell::BusStop, g); });
+        connect(chk_curbpark[g], &QCheckBox::toggled, this, [this, g] { emit boxClick(LaneCell::CurbPark, g); });
+        connect(chk_pedconf[g], &QCheckBox::toggled, this, [this, g] { emit boxClick(LaneCell::PedConflict, g); });
+    }
+
+    // 7. Result cells of each lane group, one row every 26 pixels.
+    const QColor editColour(255, 188, 155);
+    const QColor greenColour(128, 255, 128);
+    const QColor labelColour(202, 255, 255);
+    const char16_t* hints[14] = {
+        u"特定狀況下，在綠燈時段及燈號轉換時段中能疏解之平均停等車輛數", u"車種及行進方向調整因素",
+        u"坡度調整因素", u"公車站調整因素", u"路邊停車調整因素", u"交叉路口所在市區調整因素",
+        u"衝突行人調整因素", u"有效時相長度", u"車道群車道容量", u"V/C", u"車隊比", u"延滯調整因素",
+        u"車道群延滯", u"車道群服務水準"};
+    for (int g = 0; g < kLaneGroups; ++g) {
+        const int x = ResultColumn(PositionOf(g));
+        int top = 110;
+        for (int k = 0; k < 7; ++k, top += 26) {
+            QLineEdit* e = (*resultEdits[k])[g];
+            e->setGeometry(x, top, 45, kEditHeight);
+            e->setReadOnly(true);
+            e->setEnabled(false);
+            e->setToolTip(QString::fromUtf16(hints[k]));
+            e->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; }").arg(editColour.name()));
+        }
+        for (int k = 0; k < 7; ++k, top += 26) {
+            QLabel* l = (*resultLabels[k])[g];
+            l->setGeometry(x, top, 45, 21);
+            l->setAlignment(Qt::AlignCenter);
+            l->setAutoFillBackground(true);
+            QPalette pal = l->palette();
+            pal.setColor(QPalette::Window, k == 0 ? greenColour : labelColour);
+            l->setPalette(pal);
+            l->setEnabled(false);
+            l->setToolTip(QString::fromUtf16(hints[7 + k]));
+        }
+    }
+
+    // 8. Motorcycle prohibition boxes, family by family.
+    PerApproach<QCheckBox>* motoFamilies[] = {&chk_moto_LTS, &chk_moto_through, &chk_moto_RTS};
+    const LaneCell motoCells[] = {LaneCell::MotoLTS, LaneCell::MotoThrough, LaneCell::MotoRTS};
+    const int motoLeft[] = {215, 275, 390};
+    for (int k = 0; k < 3; ++k)
+        for (int a = 0; a < kApproaches; ++a) {
+            ApproachData& ap = project_.Approaches[a];
+            MotoBanFlag* flag = k == 0 ? &ap.MotoBanLeftThrough : k == 1 ? &ap.MotoBanThrough : &ap.MotoBanThroughRight;
+            QCheckBox* box = MakeBox(gbox_geo[a], motoCells[k], a, yes);
+            (*motoFamilies[k])[a] = box;
+            box->setGeometry(motoLeft[k], 136, 49, 21);
+            box->setEnabled(false);
+            BindBox(box, &flag->Prohibited);
+            enabledFields_.insert(box, &flag->Enabled);
+            const LaneCell family = motoCells[k];
+            connect(box, &QCheckBox::toggled, this, [this, family, a] { emit boxClick(family, a); });
+        }
+
+    // Every cell starts in the same state as a new project; a project that is
+    // not new (the reader fills it afterwards) is shown by ShowModel.
+    for (auto it = cells_.constBegin(); it != cells_.constEnd(); ++it) {
+        if (auto* w = qobject_cast<QWidget*>(const_cast<QObject*>(it.key()))) w->show();
+    }
+    ShowResults();
+}
+
+bool LaneGroupTable::CellOf(const QObject* cell, LaneCell* family, int* index) const {
+    auto it = cells_.constFind(cell);
+    if (it == cells_.constEnd()) return false;
+    if (family) *family = it->first;
+    if (index) *index = it->second;
+    return true;
+}
+
+bool LaneGroupTable::eventFilter(QObject* watched, QEvent* event) {
+    auto it = cells_.constFind(watched);
+    if (it == cells_.constEnd()) return false;
+    const LaneCell family = it->first;
+    const int index = it->second;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        emit cellKeyDown(family, index, static_cast<QKeyEvent*>(event));
+        break;
+    case QEvent::FocusOut: {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // Leaving the window or opening a menu is not leaving the field.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            qobject_cast<QLineEdit*>(watched))
+            emit cellExit(family, index);
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (qobject_cast<QLineEdit*>(watched)) emit cellClick(family, index);
+        break;
+    case QEvent::EnabledChange: {
+        // The offered state of a box that carries one in the model.
+        if (bool* field = enabledFields_.value(watched, nullptr))
+            *field = !static_cast<QWidget*>(watched)->testAttribute(Qt::WA_ForceDisabled);
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void LaneGroupTable::ShowModel() {
+    if (!built_) return;
+    for (int a = 0; a < kApproaches; ++a) {
+        const ApproachData ap = project_.Approaches[a];  // a copy: the boxes write back as they change
+        chk_median[a]->setChecked(ap.HasMedian);
+        chk_sep[a]->setChecked(ap.Separated);
+        ShowText(edt_grade[a], ap.Grade);
+        chk_motoarea[a]->setChecked(ap.HasMotoArea);
+        ShowText(edt_mwid[a], ap.MotoAreaWidth);
+        ShowText(edt_mleng[a], ap.MotoAreaDepth);
+        ShowText(edt_mocc[a], ap.MotoAreaOccupancy);
+        const MotoBanFlag* flags[] = {&ap.MotoBanLeftThrough, &ap.MotoBanThrough, &ap.MotoBanThroughRight};
+        QCheckBox* boxes[] = {chk_moto_LTS[a], chk_moto_through[a], chk_moto_RTS[a]};
+        for (int k = 0; k < 3; ++k) {
+            boxes[k]->setEnabled(flags[k]->Enabled);
+            boxes[k]->setChecked(flags[k]->Prohibited);
+        }
+    }
+    for (int g = 0; g < kLaneGroups; ++g) {
+        const LaneGroup lg = project_.Groups[g];
+        ShowText(edt_lanes[g], lg.Lanes);
+        ShowText(edt_lanwid[g], lg.LaneWidth);
+        chk_adjbus[g]->setEnabled(lg.AdjBusLaneEnabled);
+        chk_adjbus[g]->setChecked(lg.AdjBusLane);
+        chk_busstop[g]->setChecked(lg.HasBusStop);
+        ShowText(edt_icleng[g], lg.BusStopDistance);
+        ShowText(edt_tiaou[g], lg.BusFrequency);
+        chk_curbpark[g]->setChecked(lg.HasCurbParking);
+        ShowText(edt_park[g], lg.ParkingRate);
+        chk_pedconf[g]->setChecked(lg.HasPedConflict);
+        ShowText(edt_ped[g], lg.ConflictPeds);
+        ShowText(edt_corner[g], lg.CornerStorage);
+        cbo_arrival[g]->setCurrentIndex(lg.ArrivalType);
+    }
+    ShowResults();
+}
+
+void LaneGroupTable::ShowResults() {
+    if (!built_) return;
+    for (int g = 0; g < kLaneGroups; ++g) {
+        const LaneGroup& lg = project_.Groups[g];
+        ShowText(edt_lanetype[g], lg.LaneType);
+        if (!lg.LaneTypeHint.isEmpty()) edt_lanetype[g]->setToolTip(lg.LaneTypeHint);
+        ShowText(edt_discharge[g], lg.BaseDischarge);
+        ShowText(edt_Fv[g], lg.Fv);
+        ShowText(edt_Fg[g], lg.Fg);
+        ShowText(edt_Fb[g], lg.Fb);
+        ShowText(edt_Fs[g], lg.Fs);
+        ShowText(edt_Fz[g], lg.Fz);
+        ShowText(edt_Fp[g], lg.Fp);
+        lab_effgreen[g]->setText(lg.EffectiveGreen);
+        lab_lgcap[g]->setText(lg.Capacity);
+        lab_lgvc[g]->setText(lg.VC);
+        lab_Rp[g]->setText(lg.PlatoonRatio);
+        lab_PF[g]->setText(lg.DelayFactor);
+        lab_lgdelay[g]->setText(lg.LaneGroupDelay);
+        lab_lglos[g]->setText(lg.LaneGroupLos);
+    }
+    for (int a = 0; a < kApproaches; ++a) {
+        lab_apdelay[a]->setText(project_.ApproachDelay[a]);
+        lab_aplevel[a]->setText(project_.ApproachLos[a]);
+    }
+    lab_icdelay->setText(project_.ApproachDelay[4]);
+    lab_iclevel->setText(project_.ApproachLos[4]);
+}

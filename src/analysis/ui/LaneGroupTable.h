@@ -1,0 +1,184 @@
+#pragma once
+// The lane-group table of the analysis window: the input half (one tab per
+// approach with the approach's geometry, its lane groups' inputs and the
+// motorcycle boxes) and the result half (one tab per approach with the
+// results of its lane groups and the approach's delay). The cells are made at
+// run time by BuildLaneGroupControls and kept in arrays, one per family,
+// indexed by approach (0..3, E W N S) or by lane group (approach * 7 +
+// lane position).
+//
+// The project model is the one source of the values: every cell shows one
+// field of the project, and a change of a cell (typing, a tick, a choice)
+// writes that field at once. ShowModel / ShowResults put the model's values
+// back into the cells after code changed the project (computation, reader).
+//
+// What a cell's events do (validation, geometry rules, help) belongs to the
+// window: the table reports each event with the family and the index of the
+// cell that received it.
+
+#include <QObject>
+#include <QHash>
+#include <array>
+
+#include "analysis/AnalysisProject.h"
+#include "platform/ui/UpDown.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+// The families of run-time cells.
+enum class LaneCell {
+    // per approach
+    Median, Sep, Grade, MotoArea, MotoWidth, MotoDepth, MotoOccupancy,
+    MotoLTS, MotoThrough, MotoRTS,
+    // per lane group, inputs
+    Lanes, UDLanes, LaneWidth, UDLaneWidth, LaneType, Volume, AdjBus, BusStop,
+    BusStopDistance, BusFrequency, CurbPark, ParkingRate, PedConflict,
+    ConflictPeds, CornerStorage, Arrival,
+    // per lane group, results
+    Discharge, Fv, Fg, Fb, Fs, Fz, Fp,
+    EffGreen, Capacity, VC, Rp, PF, Delay, Los,
+};
+
+template <typename T>
+using PerApproach = std::array<T*, kApproaches>;
+template <typename T>
+using PerLaneGroup = std::array<T*, kLaneGroups>;
+
+class LaneGroupTable : public QObject {
+    Q_OBJECT
+public:
+    // Makes the designed containers (the two group boxes with their page
+    // controls, tab sheets, headings and pictures) as children of `parent`.
+    // The cells are not made until BuildLaneGroupControls.
+    LaneGroupTable(AnalysisProject& project, QWidget* parent);
+
+    // Creates every cell, in the families' order, with its creation state.
+    // Runs once per window.
+    void BuildLaneGroupControls();
+
+    // Puts every field of the model into its cell (inputs and results).
+    void ShowModel();
+    // Puts the results, the lane types and the approach and intersection
+    // results into their cells.
+    void ShowResults();
+
+    // The family and index of a run-time cell; false for any other object.
+    bool CellOf(const QObject* cell, LaneCell* family, int* index) const;
+
+    AnalysisProject& project() { return project_; }
+
+    int LanesPerApproach = kPositions;
+
+    // Designed containers -------------------------------------------------
+    QGroupBox* gbox_geoflow = nullptr;
+    QTabWidget* page_geo = nullptr;
+    QWidget* tab_EB = nullptr;
+    QWidget* tab_WB = nullptr;
+    QWidget* tab_NB = nullptr;
+    QWidget* tab_SB = nullptr;
+    PerApproach<QGroupBox> gbox_geo{};
+    PerApproach<QGroupBox> gbox_mstop{};
+    PerApproach<QLabel> Img_sep{};
+    PerApproach<QLabel> Img_nosep{};
+
+    QGroupBox* gbox_result = nullptr;
+    QTabWidget* page_groupres = nullptr;
+    PerApproach<QWidget> TabSheet{};
+    PerApproach<QGroupBox> gbox_factor{};
+    PerApproach<QLabel> Img_sepa{};
+    PerApproach<QLabel> Img_nosepa{};
+    // Approach delay and level of service on each result tab
+    // (lab_eicdelay / lab_eiclevel, lab_wic..., lab_nic..., lab_sic...).
+    PerApproach<QLabel> lab_apdelay{};
+    PerApproach<QLabel> lab_aplevel{};
+    QLabel* lab_icdelay = nullptr;
+    QLabel* lab_iclevel = nullptr;
+
+    // Run-time cells, per approach -----------------------------------------
+    PerApproach<QCheckBox> chk_median{};
+    PerApproach<QCheckBox> chk_sep{};
+    PerApproach<QLineEdit> edt_grade{};
+    PerApproach<QCheckBox> chk_motoarea{};
+    PerApproach<QLineEdit> edt_mwid{};
+    PerApproach<QLineEdit> edt_mleng{};
+    PerApproach<QLineEdit> edt_mocc{};
+    PerApproach<QCheckBox> chk_moto_LTS{};
+    PerApproach<QCheckBox> chk_moto_through{};
+    PerApproach<QCheckBox> chk_moto_RTS{};
+
+    // Run-time cells, per lane group: inputs ------------------------------
+    PerLaneGroup<QLineEdit> edt_lanes{};
+    PerLaneGroup<UpDown> UD_lanes{};
+    PerLaneGroup<QLineEdit> edt_lanwid{};
+    PerLaneGroup<UpDown> UD_lanwid{};
+    PerLaneGroup<QLineEdit> edt_lanetype{};
+    PerLaneGroup<QPushButton> btn_vol{};
+    PerLaneGroup<QCheckBox> chk_adjbus{};
+    PerLaneGroup<QCheckBox> chk_busstop{};
+    PerLaneGroup<QLineEdit> edt_icleng{};
+    PerLaneGroup<QLineEdit> edt_tiaou{};
+    PerLaneGroup<QCheckBox> chk_curbpark{};
+    PerLaneGroup<QLineEdit> edt_park{};
+    PerLaneGroup<QCheckBox> chk_pedconf{};
+    PerLaneGroup<QLineEdit> edt_ped{};
+    PerLaneGroup<QLineEdit> edt_corner{};
+    PerLaneGroup<QComboBox> cbo_arrival{};
+
+    // Run-time cells, per lane group: results -----------------------------
+    PerLaneGroup<QLineEdit> edt_discharge{};
+    PerLaneGroup<QLineEdit> edt_Fv{};
+    PerLaneGroup<QLineEdit> edt_Fg{};
+    PerLaneGroup<QLineEdit> edt_Fb{};
+    PerLaneGroup<QLineEdit> edt_Fs{};
+    PerLaneGroup<QLineEdit> edt_Fz{};
+    PerLaneGroup<QLineEdit> edt_Fp{};
+    PerLaneGroup<QLabel> lab_effgreen{};
+    PerLaneGroup<QLabel> lab_lgcap{};
+    PerLaneGroup<QLabel> lab_lgvc{};
+    PerLaneGroup<QLabel> lab_Rp{};
+    PerLaneGroup<QLabel> lab_PF{};
+    PerLaneGroup<QLabel> lab_lgdelay{};
+    PerLaneGroup<QLabel> lab_lglos{};
+
+signals:
+    // A key went down in a cell, before the cell handles it (an edit's own
+    // modified mark still tells whether it held a change before this key).
+    void cellKeyDown(LaneCell family, int index, QKeyEvent* event);
+    // The focus left an input edit for another control of the window.
+    void cellExit(LaneCell family, int index);
+    // A mouse click in an input edit.
+    void cellClick(LaneCell family, int index);
+    // A check box changed its state, by the user or by code.
+    void boxClick(LaneCell family, int index);
+    // The user clicked an up-down (after it moved).
+    void upDownClick(LaneCell family, int laneGroup, UpDown::Button button);
+    // The volume button of a lane group.
+    void volumeClick(int laneGroup);
+    // The user chose an arrival type (not when code selects one).
+    void arrivalChange(int laneGroup);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildContainers(QWidget* parent);
+    void Register(QObject* cell, LaneCell family, int index, bool filtered);
+    QLineEdit* MakeEdit(QWidget* parent, LaneCell family, int index, int maxLength, bool input);
+    QCheckBox* MakeBox(QWidget* parent, LaneCell family, int index, const QString& caption);
+    void BindText(QLineEdit* edit, QString* field);
+    void BindBox(QCheckBox* box, bool* field);
+    void ShowText(QLineEdit* edit, const QString& text);
+
+    AnalysisProject& project_;
+    QHash<const QObject*, QPair<LaneCell, int>> cells_;
+    QHash<const QObject*, bool*> enabledFields_;
+    bool built_ = false;
+};

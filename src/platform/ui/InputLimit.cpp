@@ -1,0 +1,10 @@
+#include "platform/ui/InputLimit.h"
+
+#include <QLineEdit>
+
+void SetInputLimit(QLineEdit* edit, int limit) { edit->setValidator(new InputLengthLimit(limit, edit)); }
+
+int InputLimit(const QLineEdit* edit) {
+    if (auto* v = qobject_cast<const InputLengthLimit*>(edit->validator())) return v->limit();
+    return -1;
+}
