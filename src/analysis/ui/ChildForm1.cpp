@@ -1,5 +1,7 @@
 #include "analysis/ui/ChildForm1.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -175,7 +177,10 @@ void TChiForm1::BuildLayout() {
     child_SBar->setObjectName(QStringLiteral("child_SBar"));
     child_SBar->setSizeGripEnabled(false);
     statusPanels_[0] = new QLabel(Tr(u"適用最佳解析度：1024*768", "Best viewed with 1024*768 resolution"));
-    statusPanels_[0]->setFixedWidth(IsEnglishEdition() ? 220 : 600);
+    // At least the laid-out width, and wide enough for its text in the fonts here.
+    statusPanels_[0]->setFixedWidth(
+        std::max(IsEnglishEdition() ? 220 : 600,
+                 statusPanels_[0]->fontMetrics().horizontalAdvance(statusPanels_[0]->text()) + 8));
     statusPanels_[1] = new QLabel(Tr(u"[手動模式]", "[Manual Mode]"));
     statusPanels_[1]->setFixedWidth(200);
     statusPanels_[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

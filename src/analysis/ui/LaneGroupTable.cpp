@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -46,7 +47,15 @@ QLabel* MakeRowHeading(QWidget* parent, const QString& text, int x, int y, int c
         f.setPointSizeF(f.pointSizeF() * 0.85);
         l->setFont(f);
     }
-    l->setGeometry(x, y - 2, cellsLeft - 4 - x, 20);
+    const int width = cellsLeft - 4 - x;
+    // Fonts here are wider than the ones the layout was drawn for: shrink a
+    // heading that would otherwise be cut off by the first column of cells.
+    QFont f = l->font();
+    while (QFontMetrics(f).horizontalAdvance(text) > width && f.pointSizeF() > 6.0) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        l->setFont(f);
+    }
+    l->setGeometry(x, y - 2, width, 20);
     return l;
 }
 
