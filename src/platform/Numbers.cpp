@@ -1,5 +1,6 @@
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -267,31 +268,42 @@ int DecimalTextToHundredths(const QString& text) {
     bool neg = false;
     if (t.startsWith(u'-')) { neg = true; t.remove(0, 1); }
     else if (t.startsWith(u'+')) t.remove(0, 1);
-    int exp10 = 0;
-    const int ePos = t.indexOf(u'e', 0, Qt::CaseInsensitive);
-    if (ePos >= 0) { exp10 = t.mid(ePos + 1).toInt(); t.truncate(ePos); }
-    const int dot = t.indexOf(u'.');
+    // The exponent is read with a bound: a result beyond the int range ends
+    // at the range's end, so an exponent past a few hundred only needs to
+    // keep its sign.
+    constexpr long long kExponentBound = 100000;
+    long long exp10 = 0;
+    const qsizetype ePos = t.indexOf(u'e', 0, Qt::CaseInsensitive);
+    if (ePos >= 0) {
+        qsizetype k = ePos + 1;
+        bool expNeg = false;
+        if (k < t.size() && (t[k] == u'+' || t[k] == u'-')) expNeg = t[k++] == u'-';
+        for (; k < t.size(); ++k) exp10 = std::min(exp10 * 10 + (t[k].unicode() - u'0'), kExponentBound);
+        if (expNeg) exp10 = -exp10;
+        t.truncate(ePos);
+    }
+    const qsizetype dot = t.indexOf(u'.');
     QString digits = t;
-    int fracLen = 0;
+    long long fracLen = 0;
     if (dot >= 0) { digits.remove(dot, 1); fracLen = t.size() - dot - 1; }
     // value = digits * 10^(exp10 - fracLen); hundredths = value * 100
-    int shift = exp10 - fracLen + 2;
+    const long long shift = exp10 - fracLen + 2;
+    // Beyond this the result is the int range's end; stop counting there so
+    // that nothing overflows.
+    constexpr long long kLimit = static_cast<long long>(INT_MAX) + 2;
     long long whole = 0;
     bool remainder = false;
-    if (shift >= 0) {
-        for (QChar c : digits) whole = whole * 10 + (c.unicode() - u'0');
-        for (int k = 0; k < shift; ++k) whole *= 10;
-    } else {
-        const int keep = digits.size() + shift;
-        for (int k = 0; k < digits.size(); ++k) {
-            const int dg = digits[k].unicode() - u'0';
-            if (k < keep) whole = whole * 10 + dg;
-            else if (dg != 0) remainder = true;
-        }
+    const long long keep = shift >= 0 ? digits.size() : digits.size() + shift;
+    for (qsizetype k = 0; k < digits.size(); ++k) {
+        const int dg = digits[k].unicode() - u'0';
+        if (k < keep) whole = std::min(whole * 10 + dg, kLimit);
+        else if (dg != 0) remainder = true;
     }
+    for (long long k = 0; k < shift && whole != 0 && whole < kLimit; ++k) whole = std::min(whole * 10, kLimit);
     // Fractions of a hundredth round up, as the method does.
-    if (remainder) whole += neg ? 0 : 1;
-    return static_cast<int>(neg ? -whole : whole);
+    if (remainder && !neg) ++whole;
+    if (neg) return whole > static_cast<long long>(INT_MAX) + 1 ? INT_MIN : static_cast<int>(-whole);
+    return whole > INT_MAX ? INT_MAX : static_cast<int>(whole);
 }
 
 QString ShortDateText(const QDate& date) {

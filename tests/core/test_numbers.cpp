@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
 
 #include "platform/Numbers.h"
@@ -70,6 +71,24 @@ TEST(Conversions, HundredthsFromDecimalText) {
     EXPECT_EQ(DecimalTextToHundredths("4"), 400);
     EXPECT_EQ(DecimalTextToHundredths("1e0"), 100);
     EXPECT_THROW(DecimalTextToHundredths("x"), ConversionError);
+}
+
+// A file may hold any number where a lane width stands: values beyond the
+// int range end at its nearest end, and exponents of any length are read
+// whole.
+TEST(Conversions, HundredthsAtTheEdges) {
+    EXPECT_EQ(DecimalTextToHundredths("21474836.47"), INT_MAX);
+    EXPECT_EQ(DecimalTextToHundredths("21474836.48"), INT_MAX);
+    EXPECT_EQ(DecimalTextToHundredths("-21474836.48"), INT_MIN);
+    EXPECT_EQ(DecimalTextToHundredths("1e30"), INT_MAX);
+    EXPECT_EQ(DecimalTextToHundredths("-1e300"), INT_MIN);
+    EXPECT_EQ(DecimalTextToHundredths("99999999999999999999999"), INT_MAX);
+    EXPECT_EQ(DecimalTextToHundredths("0e400"), 0);
+    EXPECT_EQ(DecimalTextToHundredths("1e-99999999999"), 1);   // a tiny fraction rounds up
+    EXPECT_EQ(DecimalTextToHundredths("-1e-99999999999"), 0);
+    EXPECT_EQ(DecimalTextToHundredths("2.2e+1"), 2200);
+    EXPECT_EQ(DecimalTextToHundredths("-0.001"), 0);
+    EXPECT_EQ(DecimalTextToHundredths("-2.255"), -225);
 }
 
 TEST(Division, ByZeroRaises) {
