@@ -112,7 +112,7 @@ private:
         F(right + T(QStringLiteral("南北向街道名"), QStringLiteral("Street Name (N/S)")) + wide +
           HtmlEscape(h.StreetSN) + endRow);
         F(left + T(QStringLiteral("業主："), QStringLiteral("Client：")) + wide + HtmlEscape(h.Owner) + endCell);
-        // The date is shown in the user's own short date form.
+        // The date in the short year/month/day form of project files, whatever the locale.
         F(right + T(QStringLiteral("分析時間："), QStringLiteral("Date Performed：")) + wide +
           HtmlEscape(ShortDateText(h.AnalysisDate)) + endRow);
         F(left + T(QStringLiteral("分析時段："), QStringLiteral("Analysis Time Period：")) + wide +
