@@ -51,7 +51,9 @@ void ComputeLaneGroup(AnalysisProject& project, const ParameterTables& tables, i
         // A lane type typed by the user that no model covers (the motorcycle-only
         // lane): no discharge and no capacity, so no ratio and no delay either.
         // Nothing below is computed for it, so a lane group without volume
-        // raises no division by zero either.
+        // raises no division by zero either. Its Fv still follows the
+        // vehicle-mix rule, which gives such a lane type no categories: 1.
+        lg.Fv = FormatSig(ComputeFv(project, tables, g), 3);
         lg.Capacity = QStringLiteral("0");
         project.PhfPercent[g] = project.PhfTable[g];
         lg.VC = QStringLiteral("0");

@@ -281,10 +281,12 @@ TEST(ComputeCommand, UnmodelledLaneTypeGetsNoCapacity) {
     const int g = LaneGroupIndex(W, 2);
     p.Groups[g].Lanes = QStringLiteral("1");
     p.Groups[g].LaneType = QStringLiteral("8");
+    p.Groups[g].Fv = QStringLiteral("0.889");  // left from an earlier lane type
     SetCounts(p, g, {0, 0, 0, 0, 100, 0, 0, 0, 0});
     RunComputeCommand(p, Tables());
     EXPECT_EQ(p.Groups[g].LaneType, "8");
     EXPECT_EQ(p.Groups[g].BaseDischarge, "0");
+    EXPECT_EQ(p.Groups[g].Fv, "1");  // no vehicle-mix categories
     EXPECT_EQ(p.Groups[g].Capacity, "0");
     EXPECT_EQ(p.Groups[g].VC, "0");
     EXPECT_EQ(p.Groups[g].LaneGroupDelay, "0");
@@ -304,6 +306,7 @@ TEST(ComputeCommand, UnmodelledLaneTypeWithoutVolumeRaisesNothing) {
     p.Groups[g].Lanes = QStringLiteral("2");
     p.Groups[g].LaneType = QStringLiteral("8");
     EXPECT_NO_THROW(RunComputeCommand(p, Tables()));
+    EXPECT_EQ(p.Groups[g].Fv, "1");
     EXPECT_EQ(p.Groups[g].Capacity, "0");
     EXPECT_EQ(p.Groups[g].VC, "0");
     EXPECT_EQ(p.ApproachDelay[E], "7");
