@@ -198,29 +198,7 @@ float PedestrianFactor(const AnalysisProject& project, const ParameterTables& ta
     const int c0 = storage <= 1 ? 1 : (storage == 2 ? 10 : 19);
     const float s = turningShare;
 
-    float r = 1.0f;
-    for (int p = 1; p <= 20; ++p) {
-        const float n0 = ped[p][0];
-        const float n1 = ped[p + 1][0];
-        if (!(n0 <= n && n < n1)) continue;
-        const float rowSpan = std::fabs(n1 - n0);
-        const float u = DivideF(std::fabs(n0 - n), rowSpan);
-        const float v = DivideF(std::fabs(n1 - n), rowSpan);
-        for (int j = c0; j <= c0 + 7; ++j) {
-            const float s0 = ped[0][j];
-            const float s1 = ped[0][j + 1];
-            if (s0 <= s && s <= s1) {
-                const float span = std::fabs(s1 - s0);
-                const float w1 = DivideF(std::fabs(s0 - s), span);
-                const float w2 = DivideF(std::fabs(s1 - s), span);
-                const float lo = ped[p][j] * v + ped[p + 1][j] * u;
-                const float hi = ped[p][j + 1] * v + ped[p + 1][j + 1] * u;
-                r = lo * w2 + hi * w1;
-                break;
-            }
-        }
-    }
-    return r;
+    return InterpolateTable(ped, n, 1, 20, s, c0, c0 + 7, 1.0f);
 }
 
 float TurningShare(const AnalysisProject& project, int g) {

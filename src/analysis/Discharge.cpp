@@ -170,30 +170,8 @@ float PermittedLeftDischarge(const AnalysisProject& project, const ParameterTabl
 
 float InterpolateDep(const ParameterTables& tables, float flow, float time, int opposingLanes) {
     const ParameterMatrix& dep = tables.DepTable;
-    float r = -1.0f;
     const int c0 = opposingLanes < 2 ? 1 : 11;
-    for (int i = 1; i <= 21; ++i) {
-        const float f0 = dep[i][0];
-        const float f1 = dep[i + 1][0];
-        if (!(f0 <= flow && flow < f1)) continue;
-        const float rowSpan = std::fabs(f1 - f0);
-        const float u = DivideF(std::fabs(f0 - flow), rowSpan);
-        const float v = DivideF(std::fabs(f1 - flow), rowSpan);
-        for (int j = c0; j <= c0 + 8; ++j) {
-            const float t0 = dep[0][j];
-            const float t1 = dep[0][j + 1];
-            if (t0 <= time && time <= t1) {
-                const float span = std::fabs(t1 - t0);
-                const float s = DivideF(std::fabs(t0 - time), span);
-                const float t = DivideF(std::fabs(t1 - time), span);
-                const float lo = dep[i][j] * v + dep[i + 1][j] * u;
-                const float hi = dep[i][j + 1] * v + dep[i + 1][j + 1] * u;
-                r = lo * t + hi * s;
-                break;
-            }
-        }
-    }
-    return r;
+    return InterpolateTable(dep, flow, 1, 21, time, c0, c0 + 8, -1.0f);
 }
 
 float DischargePerCycle(AnalysisProject& project, const ParameterTables& tables, int g, int laneType,

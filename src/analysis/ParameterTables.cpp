@@ -1,12 +1,14 @@
 #include "analysis/ParameterTables.h"
 
 #include <QFile>
+#include <cmath>
 #include <locale>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include "platform/Messages.h"
+#include "platform/Numbers.h"
 
 namespace {
 
@@ -81,4 +83,31 @@ ParameterTables LoadParameterTables(const ParamFilePaths& paths) {
     ParameterTables tables;
     for (int k = 0; k < kParameterTableCount; ++k) tables.table(k) = LoadParameterTable(k, paths[size_t(k)]);
     return tables;
+}
+
+float InterpolateTable(const ParameterMatrix& m, float rowValue, int rowFirst, int rowLast,
+                       float colValue, int colFirst, int colLast, float notFound) {
+    float r = notFound;
+    for (int i = rowFirst; i <= rowLast; ++i) {
+        const float r0 = m[i][0];
+        const float r1 = m[i + 1][0];
+        if (!(r0 <= rowValue && rowValue < r1)) continue;
+        const float rowSpan = std::fabs(r1 - r0);
+        const float u = DivideF(std::fabs(r0 - rowValue), rowSpan);
+        const float v = DivideF(std::fabs(r1 - rowValue), rowSpan);
+        for (int j = colFirst; j <= colLast; ++j) {
+            const float c0 = m[0][j];
+            const float c1 = m[0][j + 1];
+            if (c0 <= colValue && colValue <= c1) {
+                const float span = std::fabs(c1 - c0);
+                const float w1 = DivideF(std::fabs(c0 - colValue), span);
+                const float w2 = DivideF(std::fabs(c1 - colValue), span);
+                const float lo = m[i][j] * v + m[i + 1][j] * u;
+                const float hi = m[i][j + 1] * v + m[i + 1][j + 1] * u;
+                r = lo * w2 + hi * w1;
+                break;
+            }
+        }
+    }
+    return r;
 }

@@ -64,6 +64,16 @@ using ParamFilePaths = std::array<QString, kParameterTableCount>;
 // ends the reading there, the rest stays zero. Extra numbers are ignored.
 ParameterMatrix LoadParameterTable(int k, const QString& path);
 
+// Bilinear interpolation in a table whose column 0 holds the row keys and
+// whose row 0 holds the column keys. Rows i = rowFirst..rowLast are tried in
+// turn: where rowKey[i] <= rowValue < rowKey[i+1], the first column pair j in
+// colFirst..colLast with colKey[j] <= colValue <= colKey[j+1] gives the value
+// (each corner weighted by the distance to the opposite key). A later matching
+// row replaces an earlier one; with no match `notFound` comes back. Single
+// precision throughout; a zero key span raises FloatingPointError.
+float InterpolateTable(const ParameterMatrix& m, float rowValue, int rowFirst, int rowLast,
+                       float colValue, int colFirst, int colLast, float notFound);
+
 struct ParameterTables {
     // All seven matrices at their dimensions, all zero.
     ParameterTables();
