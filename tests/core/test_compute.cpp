@@ -210,6 +210,43 @@ TEST(ComputeCommand, MixedLaneWithWaitingAreaUnderCoordinatedSignal) {
     EXPECT_EQ(p.ApproachLos[4], "B");
 }
 
+TEST(ComputeCommand, CapacityAndRatioEdges) {
+    struct Case {
+        const char* what;
+        AnalysisProject (*build)();
+        void (*change)(AnalysisProject&);
+        int group;
+        const char *fp, *capacity, *vc;
+        int phfPercent;
+    } cases[] = {
+        // The peak-hour factor enters the ratio only: 1000 * 100 / (2 * 90) / 859.66.
+        {"PHF 90", IsolatedPretimedThrough,
+         [](AnalysisProject& p) { p.PhfTable[LaneGroupIndex(E, 2)] = 90; }, LaneGroupIndex(E, 2),
+         "1", "860", "0.646", 90},
+        // 3600 * 15.760 * 0.90909 / 5 = 10315.6: shown rounded up in exponent form;
+        // the ratio 500 / 10315.6 uses the unrounded capacity.
+        {"capacity over 10000", IsolatedPretimedThrough,
+         [](AnalysisProject& p) { p.Settings.CycleText = QStringLiteral("5"); },
+         LaneGroupIndex(E, 2), "1", "1.032e+04", "0.0485", 100},
+        // The exclusive pedestrian phase gives the mixed lane Fp 1:
+        // (17.499 + 6.51) * 3600 / 80 = 1080.4; 1000 / 1080.4 = 0.9256.
+        {"pedestrian phase", MixedLaneCoordinated,
+         [](AnalysisProject& p) { p.Settings.PedPhase = true; }, LaneGroupIndex(E, 4),
+         "1", "1081", "0.926", 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AnalysisProject p = c.build();
+        c.change(p);
+        RunComputeCommand(p, Tables());
+        const LaneGroup& lg = p.Groups[c.group];
+        EXPECT_EQ(lg.Fp, c.fp);
+        EXPECT_EQ(lg.Capacity, c.capacity);
+        EXPECT_EQ(lg.VC, c.vc);
+        EXPECT_EQ(p.PhfPercent[c.group], c.phfPercent);
+    }
+}
+
 TEST(ComputeCommand, OnePassGivesTheResultsOfRecomputingEveryPass) {
     AnalysisProject a = FullProject();
     // Stale factor texts that the loop refreshes one lane group at a time.
