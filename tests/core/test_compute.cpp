@@ -210,6 +210,43 @@ TEST(ComputeCommand, MixedLaneWithWaitingAreaUnderCoordinatedSignal) {
     EXPECT_EQ(p.ApproachLos[4], "B");
 }
 
+TEST(ComputeCommand, CapacityAndRatioEdges) {
+    struct Case {
+        const char* what;
+        AnalysisProject (*build)();
+        void (*change)(AnalysisProject&);
+        int group;
+        const char *fp, *capacity, *vc;
+        int phfPercent;
+    } cases[] = {
+        // The peak-hour factor enters the ratio only: 1000 * 100 / (2 * 90) / 859.66.
+        {"PHF 90", IsolatedPretimedThrough,
+         [](AnalysisProject& p) { p.PhfTable[LaneGroupIndex(E, 2)] = 90; }, LaneGroupIndex(E, 2),
+         "1", "860", "0.646", 90},
+        // 3600 * 15.760 * 0.90909 / 5 = 10315.6: shown rounded up in exponent form;
+        // the ratio 500 / 10315.6 uses the unrounded capacity.
+        {"capacity over 10000", IsolatedPretimedThrough,
+         [](AnalysisProject& p) { p.Settings.CycleText = QStringLiteral("5"); },
+         LaneGroupIndex(E, 2), "1", "1.032e+04", "0.0485", 100},
+        // The exclusive pedestrian phase gives the mixed lane Fp 1:
+        // (17.499 + 6.51) * 3600 / 80 = 1080.4; 1000 / 1080.4 = 0.9256.
+        {"pedestrian phase", MixedLaneCoordinated,
+         [](AnalysisProject& p) { p.Settings.PedPhase = true; }, LaneGroupIndex(E, 4),
+         "1", "1081", "0.926", 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AnalysisProject p = c.build();
+        c.change(p);
+        RunComputeCommand(p, Tables());
+        const LaneGroup& lg = p.Groups[c.group];
+        EXPECT_EQ(lg.Fp, c.fp);
+        EXPECT_EQ(lg.Capacity, c.capacity);
+        EXPECT_EQ(lg.VC, c.vc);
+        EXPECT_EQ(p.PhfPercent[c.group], c.phfPercent);
+    }
+}
+
 TEST(ComputeCommand, OnePassGivesTheResultsOfRecomputingEveryPass) {
     AnalysisProject a = FullProject();
     // Stale factor texts that the loop refreshes one lane group at a time.
@@ -234,6 +271,74 @@ TEST(ComputeCommand, OnePassGivesTheResultsOfRecomputingEveryPass) {
     // = 1 - 0.02*6 - 0.004*10.
     EXPECT_EQ(a.Groups[LaneGroupIndex(E, 5)].Fs, "0.84");
     ExpectNoInfinity(a);
+}
+
+// Where a failure stops the command, the one-pass loop and the loop that
+// recomputes all 28 capacities in every pass stop at the same point and leave
+// the same texts and working values behind.
+TEST(ComputeCommand, OnePassStopsWhereRecomputingEveryPassStops) {
+    enum Kind { None, Conversion, FloatingPoint };
+    const auto run = [](AnalysisProject& p, const ParameterTables& t, bool everyPass) {
+        try {
+            compute_detail::RunComputeCommand(p, t, everyPass);
+        } catch (const ConversionError&) {
+            return Conversion;
+        } catch (const FloatingPointError&) {
+            return FloatingPoint;
+        }
+        return None;
+    };
+    const auto state = [](const AnalysisProject& p) {
+        QStringList out = ResultTexts(p);
+        for (const LaneGroup& g : p.Groups)
+            for (double v : {g.Work.fPA, g.Work.Rp, g.Work.m, g.Work.P, g.Work.PF, g.Work.X,
+                             g.Work.d1, g.Work.d2, g.Work.d})
+                out << QString::number(v, 'g', 17);
+        for (int v : p.PhfPercent) out << QString::number(v);
+        return out;
+    };
+    // Parking factors of 0 everywhere in the table (the axes kept).
+    ParameterTables zeroFs = Tables();
+    for (int i = 1; i < zeroFs.FsTable.rows(); ++i)
+        for (int j = 1; j < zeroFs.FsTable.cols(); ++j) zeroFs.FsTable[i][j] = 0.0f;
+
+    struct Case {
+        const char* what;
+        void (*change)(AnalysisProject&);
+        const ParameterTables* tables;
+        Kind kind;
+        int passesWritten;  // lane groups whose platoon ratio the run wrote
+    } cases[] = {
+        // The first pass's capacities stop at lane group 10.
+        {"no counts", [](AnalysisProject& p) { SetCounts(p, 10, {0, 0, 0, 0, 0, 0, 0, 0, 0}); },
+         &Tables(), FloatingPoint, 1},
+        // Lane group 5 gets Fs 0 in its own pass: its ratio divides by 0 there.
+        {"refreshed Fs of 0", [](AnalysisProject&) {}, &zeroFs, FloatingPoint, 6},
+        // A stale Fs of 0 stops the first pass, before lane group 20's own pass
+        // would have refreshed it.
+        {"stale Fs of 0", [](AnalysisProject& p) { p.Groups[20].Fs = QStringLiteral("0"); },
+         &Tables(), FloatingPoint, 1},
+        // Lane group 12's parking rate stops its pass before its capacity.
+        {"parking rate", [](AnalysisProject& p) { p.Groups[12].ParkingRate = QStringLiteral("x"); },
+         &Tables(), Conversion, 12},
+        // The green of lane group 1 (27.5) equals the cycle: its progression
+        // factor divides by 0 after the first pass computed every capacity.
+        {"g = C", [](AnalysisProject& p) { p.Settings.CycleText = QStringLiteral("27.5"); },
+         &Tables(), FloatingPoint, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AnalysisProject a = FullProject();
+        c.change(a);
+        AnalysisProject b = a;
+        EXPECT_EQ(run(a, *c.tables, false), c.kind);
+        EXPECT_EQ(run(b, *c.tables, true), c.kind);
+        EXPECT_EQ(state(a), state(b));
+        int written = 0;
+        for (const LaneGroup& g : a.Groups) written += g.PlatoonRatio != "0";
+        EXPECT_EQ(written, c.passesWritten);
+        ExpectNoInfinity(a);
+    }
 }
 
 TEST(ComputeCommand, ResultsNotReachedKeepTheirTexts) {
