@@ -16,8 +16,19 @@ ConversionError::ConversionError(const QString& message)
 
 QString ConversionError::message() const { return QString::fromStdString(what()); }
 
-FloatingPointError::FloatingPointError()
-    : std::runtime_error("Floating point division by zero") {}
+namespace {
+const char* FloatingPointMessage(FloatingPointError::Kind kind) {
+    switch (kind) {
+        case FloatingPointError::Kind::InvalidOperation: return "Invalid floating point operation";
+        case FloatingPointError::Kind::Overflow: return "Floating point overflow";
+        case FloatingPointError::Kind::DivisionByZero: break;
+    }
+    return "Floating point division by zero";
+}
+}  // namespace
+
+FloatingPointError::FloatingPointError(Kind kind)
+    : std::runtime_error(FloatingPointMessage(kind)), kind_(kind) {}
 
 QString FloatingPointError::message() const { return QString::fromStdString(what()); }
 
@@ -240,22 +251,28 @@ double StrToFloat(const QString& text) {
 }
 
 float CheckedFloat(float value) {
-    if (!std::isfinite(value)) throw FloatingPointError();
+    if (std::isnan(value)) throw FloatingPointError(FloatingPointError::Kind::InvalidOperation);
+    if (std::isinf(value)) throw FloatingPointError(FloatingPointError::Kind::Overflow);
     return value;
 }
 
 double CheckedDouble(double value) {
-    if (!std::isfinite(value)) throw FloatingPointError();
+    if (std::isnan(value)) throw FloatingPointError(FloatingPointError::Kind::InvalidOperation);
+    if (std::isinf(value)) throw FloatingPointError(FloatingPointError::Kind::Overflow);
     return value;
 }
 
 float DivideF(float numerator, float denominator) {
-    if (denominator == 0.0f) throw FloatingPointError();
+    if (denominator == 0.0f) throw FloatingPointError(numerator == 0.0f || std::isnan(numerator)
+                                                          ? FloatingPointError::Kind::InvalidOperation
+                                                          : FloatingPointError::Kind::DivisionByZero);
     return CheckedFloat(numerator / denominator);
 }
 
 double DivideD(double numerator, double denominator) {
-    if (denominator == 0.0) throw FloatingPointError();
+    if (denominator == 0.0) throw FloatingPointError(numerator == 0.0 || std::isnan(numerator)
+                                                         ? FloatingPointError::Kind::InvalidOperation
+                                                         : FloatingPointError::Kind::DivisionByZero);
     return CheckedDouble(numerator / denominator);
 }
 

@@ -18,8 +18,13 @@ public:
 // application shows the message. Nothing infinite or undefined is written.
 class FloatingPointError : public std::runtime_error {
 public:
-    FloatingPointError();
+    enum class Kind { DivisionByZero, InvalidOperation, Overflow };
+    explicit FloatingPointError(Kind kind = Kind::DivisionByZero);
+    Kind kind() const { return kind_; }
     QString message() const;
+
+private:
+    Kind kind_;
 };
 
 // Value with `digits` significant digits in the shortest general form:

@@ -95,4 +95,18 @@ TEST(Division, ByZeroRaises) {
     EXPECT_THROW(DivideF(1.0f, 0.0f), FloatingPointError);
     EXPECT_THROW(DivideD(0.0, 0.0), FloatingPointError);
     EXPECT_FLOAT_EQ(DivideF(1.0f, 4.0f), 0.25f);
+    // The messages the class library gives for each kind of floating-point fault.
+    const struct { float n, d; const char* message; } cases[] = {
+        {1.0f, 0.0f, "Floating point division by zero"},
+        {0.0f, 0.0f, "Invalid floating point operation"},
+        {3e38f, 1e-10f, "Floating point overflow"},
+    };
+    for (const auto& c : cases) {
+        try {
+            DivideF(c.n, c.d);
+            ADD_FAILURE() << c.message;
+        } catch (const FloatingPointError& e) {
+            EXPECT_EQ(e.message(), QString::fromLatin1(c.message));
+        }
+    }
 }
