@@ -235,13 +235,20 @@ TEST_F(AnalysisWindowTest, ComputeShowsTheResultsAndTheNewReport) {
     web->autoComplete = true;
     web->location.clear();
     const QString before = ReadReport(w->ReportPath);
+    const int g = LaneGroupIndex(0, 2);
+    ASSERT_FALSE(w->LaneTable->chk_adjbus[g]->isEnabled());
 
     QTest::mouseClick(w->btn_OK, Qt::LeftButton);
     EXPECT_TRUE(recorder->boxes.isEmpty());
     EXPECT_TRUE(w->ProjectModified);
     EXPECT_EQ(w->StatusPanelText(0), QStringLiteral("請按計算鍵重新分析"));
 
-    const int g = LaneGroupIndex(0, 2);
+    // The classification offers the adjacent-bus-lane box of a through lane
+    // group of a separated approach: the window offers it too.
+    EXPECT_TRUE(w->Project.Groups[g].AdjBusLaneEnabled);
+    EXPECT_TRUE(w->LaneTable->chk_adjbus[g]->isEnabled());
+    EXPECT_FALSE(w->LaneTable->chk_adjbus[LaneGroupIndex(0, 0)]->isEnabled());
+
     EXPECT_NE(w->Project.Groups[g].Capacity, QStringLiteral("0"));
     EXPECT_EQ(w->LaneTable->lab_lgcap[g]->text(), w->Project.Groups[g].Capacity);
     EXPECT_EQ(w->LaneTable->lab_lgdelay[g]->text(), w->Project.Groups[g].LaneGroupDelay);

@@ -630,6 +630,9 @@ void LaneGroupTable::ShowResults() {
         const LaneGroup& lg = project_.Groups[g];
         ShowText(edt_lanetype[g], lg.LaneType);
         if (!lg.LaneTypeHint.isEmpty()) edt_lanetype[g]->setToolTip(lg.LaneTypeHint);
+        // The classification also offers the adjacent-bus-lane box of a
+        // through lane group.
+        chk_adjbus[g]->setEnabled(lg.AdjBusLaneEnabled);
         ShowText(edt_discharge[g], lg.BaseDischarge);
         ShowText(edt_Fv[g], lg.Fv);
         ShowText(edt_Fg[g], lg.Fg);
