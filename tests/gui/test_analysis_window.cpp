@@ -469,6 +469,8 @@ TEST_F(AnalysisWindowTest, AboutBoxPictureTogglesAndTheLinkNeedsAnAddress) {
     EXPECT_TRUE(box->Img_hide->isHidden());
     QTest::mouseDClick(box->Memo_update->viewport(), Qt::LeftButton);
     EXPECT_FALSE(box->Img_hide->isHidden());
+    // Over the right end of the top panel, which holds the picture.
+    EXPECT_EQ(box->Img_hide->parentWidget(), box->Panel1);
     EXPECT_EQ(box->Img_hide->pos(), QPoint(368, 8));
     box->hide();
     box->show();  // shown again in the same run: the picture is still there
