@@ -503,6 +503,11 @@ TEST_F(AnalysisWindowTest, LaneGroupTableStartsAsANewProject) {
         EXPECT_EQ(InputLimit(t->edt_grade[a]), 4);
         EXPECT_TRUE(t->gbox_mstop[a]->isHidden());
         EXPECT_FALSE(t->chk_moto_through[a]->isEnabled());
+        // The pictures of the lane positions; the one without separation hidden.
+        EXPECT_EQ(t->Img_sep[a]->geometry(), QRect(138, 40, 407, 49));
+        EXPECT_EQ(t->Img_nosep[a]->geometry(), QRect(138, 40, 407, 49));
+        EXPECT_FALSE(t->Img_sep[a]->isHidden());
+        EXPECT_TRUE(t->Img_nosep[a]->isHidden());
     }
     // Lane-count hint and up-down limit by lane position.
     const int most[kPositions] = {3, 1, 6, 1, 6, 1, 3};
