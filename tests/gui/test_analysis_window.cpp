@@ -602,6 +602,29 @@ TEST_F(AnalysisWindowTest, LaneGroupCellsEditTheirProjectFields) {
     EXPECT_EQ(t->cbo_arrival[LaneGroupIndex(3, 6)]->currentText(), QStringLiteral("5"));
 }
 
+TEST_F(AnalysisWindowTest, TabWalksAGeometryGroupRowByRowAndEndsWithTheMotorcycleBoxes) {
+    TChiForm1* w = New();
+    LaneGroupTable* t = w->LaneTable;
+    // Cells that other code offers later; the result cells too, which lie on
+    // the other half of the table.
+    for (int g = 0; g < kPositions; ++g) {
+        t->edt_lanwid[g]->setEnabled(true);
+        t->cbo_arrival[g]->setEnabled(true);
+        t->edt_discharge[g]->setEnabled(true);
+    }
+    t->chk_moto_LTS[0]->setEnabled(true);
+    t->chk_moto_RTS[0]->setEnabled(true);
+
+    t->edt_lanes[6]->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), t->edt_lanwid[0]);  // the next row, from position 0
+    t->cbo_arrival[6]->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), t->chk_moto_LTS[0]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), t->chk_moto_RTS[0]);  // a disabled box is passed over
+}
+
 TEST_F(AnalysisWindowTest, EnglishEditionCaptions) {
     SetEdition(Edition::English);
     TChiForm1* w = New();

@@ -543,6 +543,14 @@ void LaneGroupTable::BuildLaneGroupControls() {
             const LaneCell family = motoCells[k];
             connect(box, &QCheckBox::toggled, this, [this, family, a] { emit boxClick(family, a); });
         }
+    // The boxes join the end of their geometry group's focus order: Tab
+    // reaches them right after the approach's last lane-group input, before
+    // anything outside the group (the result cells were made before them).
+    for (int a = 0; a < kApproaches; ++a) {
+        QWidget::setTabOrder(cbo_arrival[LaneGroupIndex(a, kPositions - 1)], chk_moto_LTS[a]);
+        QWidget::setTabOrder(chk_moto_LTS[a], chk_moto_through[a]);
+        QWidget::setTabOrder(chk_moto_through[a], chk_moto_RTS[a]);
+    }
 
     // Every cell starts in the same state as a new project; a project that is
     // not new (the reader fills it afterwards) is shown by ShowModel.
