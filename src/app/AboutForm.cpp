@@ -111,7 +111,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Copyright->move(8, 88);
     Copyright->adjustSize();
 
-    Img_hide = new QLabel(this);
+    Img_hide = new QLabel(Panel1);
     Img_hide->setObjectName(QStringLiteral("Img_hide"));
     Img_hide->setGeometry(480, 24, 73, 65);
     Img_hide->setScaledContents(false);

@@ -235,13 +235,20 @@ TEST_F(AnalysisWindowTest, ComputeShowsTheResultsAndTheNewReport) {
     web->autoComplete = true;
     web->location.clear();
     const QString before = ReadReport(w->ReportPath);
+    const int g = LaneGroupIndex(0, 2);
+    ASSERT_FALSE(w->LaneTable->chk_adjbus[g]->isEnabled());
 
     QTest::mouseClick(w->btn_OK, Qt::LeftButton);
     EXPECT_TRUE(recorder->boxes.isEmpty());
     EXPECT_TRUE(w->ProjectModified);
     EXPECT_EQ(w->StatusPanelText(0), QStringLiteral("請按計算鍵重新分析"));
 
-    const int g = LaneGroupIndex(0, 2);
+    // The classification offers the adjacent-bus-lane box of a through lane
+    // group of a separated approach: the window offers it too.
+    EXPECT_TRUE(w->Project.Groups[g].AdjBusLaneEnabled);
+    EXPECT_TRUE(w->LaneTable->chk_adjbus[g]->isEnabled());
+    EXPECT_FALSE(w->LaneTable->chk_adjbus[LaneGroupIndex(0, 0)]->isEnabled());
+
     EXPECT_NE(w->Project.Groups[g].Capacity, QStringLiteral("0"));
     EXPECT_EQ(w->LaneTable->lab_lgcap[g]->text(), w->Project.Groups[g].Capacity);
     EXPECT_EQ(w->LaneTable->lab_lgdelay[g]->text(), w->Project.Groups[g].LaneGroupDelay);
@@ -462,6 +469,8 @@ TEST_F(AnalysisWindowTest, AboutBoxPictureTogglesAndTheLinkNeedsAnAddress) {
     EXPECT_TRUE(box->Img_hide->isHidden());
     QTest::mouseDClick(box->Memo_update->viewport(), Qt::LeftButton);
     EXPECT_FALSE(box->Img_hide->isHidden());
+    // Over the right end of the top panel, which holds the picture.
+    EXPECT_EQ(box->Img_hide->parentWidget(), box->Panel1);
     EXPECT_EQ(box->Img_hide->pos(), QPoint(368, 8));
     box->hide();
     box->show();  // shown again in the same run: the picture is still there
@@ -494,6 +503,11 @@ TEST_F(AnalysisWindowTest, LaneGroupTableStartsAsANewProject) {
         EXPECT_EQ(InputLimit(t->edt_grade[a]), 4);
         EXPECT_TRUE(t->gbox_mstop[a]->isHidden());
         EXPECT_FALSE(t->chk_moto_through[a]->isEnabled());
+        // The pictures of the lane positions; the one without separation hidden.
+        EXPECT_EQ(t->Img_sep[a]->geometry(), QRect(138, 40, 407, 49));
+        EXPECT_EQ(t->Img_nosep[a]->geometry(), QRect(138, 40, 407, 49));
+        EXPECT_FALSE(t->Img_sep[a]->isHidden());
+        EXPECT_TRUE(t->Img_nosep[a]->isHidden());
     }
     // Lane-count hint and up-down limit by lane position.
     const int most[kPositions] = {3, 1, 6, 1, 6, 1, 3};
@@ -586,6 +600,29 @@ TEST_F(AnalysisWindowTest, LaneGroupCellsEditTheirProjectFields) {
     EXPECT_EQ(t->edt_lanwid[g]->text(), QStringLiteral("3.25"));
     EXPECT_FALSE(t->chk_sep[2]->isChecked());
     EXPECT_EQ(t->cbo_arrival[LaneGroupIndex(3, 6)]->currentText(), QStringLiteral("5"));
+}
+
+TEST_F(AnalysisWindowTest, TabWalksAGeometryGroupRowByRowAndEndsWithTheMotorcycleBoxes) {
+    TChiForm1* w = New();
+    LaneGroupTable* t = w->LaneTable;
+    // Cells that other code offers later; the result cells too, which lie on
+    // the other half of the table.
+    for (int g = 0; g < kPositions; ++g) {
+        t->edt_lanwid[g]->setEnabled(true);
+        t->cbo_arrival[g]->setEnabled(true);
+        t->edt_discharge[g]->setEnabled(true);
+    }
+    t->chk_moto_LTS[0]->setEnabled(true);
+    t->chk_moto_RTS[0]->setEnabled(true);
+
+    t->edt_lanes[6]->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), t->edt_lanwid[0]);  // the next row, from position 0
+    t->cbo_arrival[6]->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), t->chk_moto_LTS[0]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), t->chk_moto_RTS[0]);  // a disabled box is passed over
 }
 
 TEST_F(AnalysisWindowTest, EnglishEditionCaptions) {

@@ -62,10 +62,14 @@ QLabel* MakeRowHeading(QWidget* parent, const QString& text, int x, int y, int c
 // The picture of the lane positions of an approach: one column per position
 // with the movements it serves; with separation a bold line parts the fast
 // lanes (0..3) from the slow lanes (4..6).
-QPixmap LanePicture(bool separated, int width, int height) {
-    QPixmap pm(width, height);
-    pm.fill(QColor(96, 96, 96));
+// Only the top `drawnHeight` pixels are drawn; the rest stays clear (the
+// input picture reaches under the first row of cells).
+QPixmap LanePicture(bool separated, int width, int fullHeight, int drawnHeight) {
+    QPixmap pm(width, fullHeight);
+    pm.fill(Qt::transparent);
+    const int height = qMin(drawnHeight, fullHeight);
     QPainter p(&pm);
+    p.fillRect(0, 0, width, height, QColor(96, 96, 96));
     p.setRenderHint(QPainter::Antialiasing);
     static const char16_t* sep[] = {u"←", u"←↑", u"↑", u"↑→", u"↑", u"↑→", u"→"};
     static const char16_t* unsep[] = {u"←", u"←↑", u"↑", u"←↑→", u"↑→", u"→", nullptr};
@@ -92,10 +96,10 @@ QPixmap LanePicture(bool separated, int width, int height) {
     return pm;
 }
 
-QLabel* MakePicture(QWidget* parent, bool separated, int x, int y, int w, int h) {
+QLabel* MakePicture(QWidget* parent, bool separated, int x, int y, int w, int h, int drawnHeight) {
     auto* l = new QLabel(parent);
     l->setGeometry(x, y, w, h);
-    l->setPixmap(LanePicture(separated, w, h));
+    l->setPixmap(LanePicture(separated, w, h, drawnHeight));
     return l;
 }
 
@@ -149,8 +153,9 @@ void LaneGroupTable::BuildContainers(QWidget* parent) {
         gbox_geo[a] = geo;
         MakeLabel(geo, Tr(u"快車道", "Fast Traffic Lane"), 146 + 60, 24);
         MakeLabel(geo, Tr(u"慢車道", "All-Purpose Traffic Lane"), 374 + 30, 24);
-        Img_sep[a] = MakePicture(geo, true, 138, 40, 407, 42);
-        Img_nosep[a] = MakePicture(geo, false, 138, 40, 407, 42);
+        // 407 x 49; its last pixels lie under the lane-count row at top 84.
+        Img_sep[a] = MakePicture(geo, true, 138, 40, 407, 49, 84 - 40 - 2);
+        Img_nosep[a] = MakePicture(geo, false, 138, 40, 407, 49, 84 - 40 - 2);
         Img_sep[a]->setObjectName(QStringLiteral("Img_sep%1").arg(a + 1));
         Img_nosep[a]->setObjectName(QStringLiteral("Img_nosep%1").arg(a + 1));
         Img_nosep[a]->hide();
@@ -205,8 +210,8 @@ void LaneGroupTable::BuildContainers(QWidget* parent) {
         gbox_factor[a] = factor;
         MakeLabel(factor, Tr(u"快車道", "Fast Traffic Lane"), 140 + 60, 22);
         MakeLabel(factor, Tr(u"慢車道", "All-Purpose Traffic Lane"), 368 + 30, 22);
-        Img_sepa[a] = MakePicture(factor, true, 132, 40, 407, 57);
-        Img_nosepa[a] = MakePicture(factor, false, 132, 40, 407, 57);
+        Img_sepa[a] = MakePicture(factor, true, 132, 40, 407, 57, 57);
+        Img_nosepa[a] = MakePicture(factor, false, 132, 40, 407, 57, 57);
         Img_sepa[a]->setObjectName(QStringLiteral("Img_sepa%1").arg(a + 1));
         Img_nosepa[a]->setObjectName(QStringLiteral("Img_nosepa%1").arg(a + 1));
         Img_nosepa[a]->hide();
@@ -538,6 +543,14 @@ void LaneGroupTable::BuildLaneGroupControls() {
             const LaneCell family = motoCells[k];
             connect(box, &QCheckBox::toggled, this, [this, family, a] { emit boxClick(family, a); });
         }
+    // The boxes join the end of their geometry group's focus order: Tab
+    // reaches them right after the approach's last lane-group input, before
+    // anything outside the group (the result cells were made before them).
+    for (int a = 0; a < kApproaches; ++a) {
+        QWidget::setTabOrder(cbo_arrival[LaneGroupIndex(a, kPositions - 1)], chk_moto_LTS[a]);
+        QWidget::setTabOrder(chk_moto_LTS[a], chk_moto_through[a]);
+        QWidget::setTabOrder(chk_moto_through[a], chk_moto_RTS[a]);
+    }
 
     // Every cell starts in the same state as a new project; a project that is
     // not new (the reader fills it afterwards) is shown by ShowModel.
@@ -630,6 +643,9 @@ void LaneGroupTable::ShowResults() {
         const LaneGroup& lg = project_.Groups[g];
         ShowText(edt_lanetype[g], lg.LaneType);
         if (!lg.LaneTypeHint.isEmpty()) edt_lanetype[g]->setToolTip(lg.LaneTypeHint);
+        // The classification also offers the adjacent-bus-lane box of a
+        // through lane group.
+        chk_adjbus[g]->setEnabled(lg.AdjBusLaneEnabled);
         ShowText(edt_discharge[g], lg.BaseDischarge);
         ShowText(edt_Fv[g], lg.Fv);
         ShowText(edt_Fg[g], lg.Fg);

@@ -66,8 +66,9 @@ public:
 
     // Puts every field of the model into its cell (inputs and results).
     void ShowModel();
-    // Puts the results, the lane types and the approach and intersection
-    // results into their cells.
+    // Puts the results, the lane types (with their hints and the offer of
+    // the adjacent-bus-lane box) and the approach and intersection results
+    // into their cells.
     void ShowResults();
 
     // The family and index of a run-time cell; false for any other object.
