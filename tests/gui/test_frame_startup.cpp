@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -33,6 +35,7 @@
 #include "quickentry/ui/Qinput_new.h"
 #include "simulation/ui/Bus.h"
 #include "simulation/ui/Check.h"
+#include "simulation/ui/ChildForm.h"
 #include "simulation/ui/Lane.h"
 #include "simulation/ui/TimingPlan.h"
 #include "frame_test_support.h"
@@ -231,6 +234,33 @@ TEST_P(FrameStartup, CreatesTheTwelveFormsWithTheirGlobals) {
     DestroyForms();
     EXPECT_EQ(MainForm, nullptr);
     EXPECT_EQ(CompareForm, nullptr);
+}
+
+// The end of the program: the forms go down after the loop, whether the
+// child windows were closed by the frame's close (and wait to be freed) or
+// are still open (the loop ended without the frame closing, or an exception
+// ended it).
+TEST_F(FrameTestBase, FormsGoDownWithChildWindowsOpenOrJustClosed) {
+    for (bool closeFirst : {false, true}) {
+        SCOPED_TRACE(closeFirst ? "after the frame closed" : "children still open");
+        ASSERT_TRUE(CreateForms());
+        MainForm->show();
+        MainForm->FileNew();
+        MainForm->AddChildWindow(new TChiForm);
+        MainForm->AddChildWindow(new TestBrowserWindow);
+        ++MainForm->BrowserCount;
+        MainForm->ClientArea()->setActiveSubWindow(MainForm->ClientArea()->subWindowList().first());
+        if (closeFirst) {
+            ASSERT_TRUE(MainForm->close());
+            EXPECT_EQ(MainForm->ChildCount(), 0);
+        } else {
+            ASSERT_EQ(MainForm->ChildCount(), 3);
+        }
+        DestroyForms();
+        EXPECT_EQ(MainForm, nullptr);
+        EXPECT_EQ(VolForm, nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, FrameStartup,
