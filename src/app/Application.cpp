@@ -59,7 +59,14 @@ void ShowEscapedException() {
 }
 
 bool CreateForms() {
-    MainForm = new TMainForm();
+    try {
+        MainForm = new TMainForm();
+    } catch (...) {
+        // The frame enters itself in MainForm as it is made; one that failed
+        // is gone again and must not be shown or freed a second time.
+        MainForm = nullptr;
+        throw;
+    }
     if (MainForm->SecondInstance()) {
         delete MainForm;
         MainForm = nullptr;

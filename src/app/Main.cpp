@@ -431,9 +431,11 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* e) {
-    const QList<QMdiSubWindow*> children = mdi_->subWindowList();
+    // Each child is asked once: the active one first, then the ones behind
+    // it, from the front to the back, each made active before it is asked.
+    const QList<QMdiSubWindow*> children = mdi_->subWindowList(QMdiArea::StackingOrder);
     OpenChildCount = static_cast<int>(children.size());
-    for (const QPointer<QMdiSubWindow>& sub : QList<QPointer<QMdiSubWindow>>(children.begin(), children.end())) {
+    for (const QPointer<QMdiSubWindow>& sub : QList<QPointer<QMdiSubWindow>>(children.rbegin(), children.rend())) {
         if (!sub) continue;
         mdi_->setActiveSubWindow(sub);
         sub->close();

@@ -377,6 +377,27 @@ TEST_F(FrameCommands, ClosingTheFrameStopsWhenAChildStaysOpen) {
     EXPECT_EQ(frame->OpenChildCount, 0);
 }
 
+TEST_F(FrameCommands, ClosingTheFrameAsksTheActiveWindowFirstThenTheOnesBehindIt) {
+    // Three changed windows; the middle one brought to the front last.
+    Run("PPP");
+    for (int i = 0; i < 3; ++i) {
+        auto* w = static_cast<ProjectWindow*>(Child(i));
+        w->ProjectName = QStringLiteral("P%1").arg(i + 1);
+        QTest::keyClicks(w->edt_anaman, "x");
+    }
+    Run("2");
+    // Every window is asked once, even after one refused; the frame stays.
+    recorder->answers = {MessageAnswer::Cancel, MessageAnswer::Cancel, MessageAnswer::Cancel};
+    EXPECT_FALSE(frame->close());
+    QStringList asked;
+    for (const auto& box : recorder->boxes) asked << box.text;
+    EXPECT_EQ(asked, QStringList({QStringLiteral("您要將變更儲存到P2嗎？"),
+                                  QStringLiteral("您要將變更儲存到P3嗎？"),
+                                  QStringLiteral("您要將變更儲存到P1嗎？")}));
+    EXPECT_EQ(frame->ChildCount(), 3);
+    EXPECT_EQ(frame->OpenChildCount, 3);
+}
+
 TEST_F(FrameCommands, ToolBarAndStatusBarToggle) {
     Run("B");  // browser tool bar visible
     frame->ViewToolbar->trigger();

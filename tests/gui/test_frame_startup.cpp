@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -33,6 +35,7 @@
 #include "quickentry/ui/Qinput_new.h"
 #include "simulation/ui/Bus.h"
 #include "simulation/ui/Check.h"
+#include "simulation/ui/ChildForm.h"
 #include "simulation/ui/Lane.h"
 #include "simulation/ui/TimingPlan.h"
 #include "frame_test_support.h"
@@ -233,6 +236,33 @@ TEST_P(FrameStartup, CreatesTheTwelveFormsWithTheirGlobals) {
     EXPECT_EQ(CompareForm, nullptr);
 }
 
+// The end of the program: the forms go down after the loop, whether the
+// child windows were closed by the frame's close (and wait to be freed) or
+// are still open (the loop ended without the frame closing, or an exception
+// ended it).
+TEST_F(FrameTestBase, FormsGoDownWithChildWindowsOpenOrJustClosed) {
+    for (bool closeFirst : {false, true}) {
+        SCOPED_TRACE(closeFirst ? "after the frame closed" : "children still open");
+        ASSERT_TRUE(CreateForms());
+        MainForm->show();
+        MainForm->FileNew();
+        MainForm->AddChildWindow(new TChiForm);
+        MainForm->AddChildWindow(new TestBrowserWindow);
+        ++MainForm->BrowserCount;
+        MainForm->ClientArea()->setActiveSubWindow(MainForm->ClientArea()->subWindowList().first());
+        if (closeFirst) {
+            ASSERT_TRUE(MainForm->close());
+            EXPECT_EQ(MainForm->ChildCount(), 0);
+        } else {
+            ASSERT_EQ(MainForm->ChildCount(), 3);
+        }
+        DestroyForms();
+        EXPECT_EQ(MainForm, nullptr);
+        EXPECT_EQ(VolForm, nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, FrameStartup,
                          ::testing::Values(Edition::Chinese, Edition::English),
                          [](const auto& info) {
@@ -402,6 +432,100 @@ TEST(DisplayMode, OnlyAScreenMatchingNeitherNumberIsAsked) {
     // Where the display cannot be changed nothing offers it.
     QSize size;
     EXPECT_FALSE(SystemDisplayModes().CurrentMode(&size));
+}
+
+namespace {
+// A display of a given size that records the switches asked of it, or one
+// that fails while it is read.
+class FakeDisplay : public DisplayModes {
+public:
+    QSize size;
+    int switches = 0;
+    bool failOnRead = false;
+    bool CurrentMode(QSize* s) override {
+        if (failOnRead) throw ConversionError(QStringLiteral("display mode unreadable"));
+        *s = size;
+        return true;
+    }
+    bool SwitchTo1024x768() override {
+        ++switches;
+        size = QSize(1024, 768);
+        return true;
+    }
+};
+}  // namespace
+
+TEST_P(FrameStartup, ResolutionQuestionOnlyForAScreenMatchingNeitherNumber) {
+    SetEdition(GetParam());
+    const QString question =
+        GetParam() == Edition::English
+            ? QStringLiteral("WEXO is best viewed with 1024*768 resolution,would you want to change "
+                             "to the best-viewed resolution?")
+            : QStringLiteral("本軟體適用螢幕解析度為:1024*768，請問是否修改為適用螢幕解析度?");
+    const struct {
+        QSize screen;
+        MessageAnswer answer;
+        bool asked;
+        int switches;
+    } cases[] = {
+        {{1280, 1024}, MessageAnswer::Yes, true, 1}, {{1280, 1024}, MessageAnswer::No, true, 0},
+        {{800, 600}, MessageAnswer::Yes, true, 1},   {{1280, 768}, MessageAnswer::Yes, false, 0},
+        {{1024, 600}, MessageAnswer::Yes, false, 0}, {{1024, 768}, MessageAnswer::Yes, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(c.screen.width()).arg(c.screen.height()).toStdString());
+        FakeDisplay display;
+        display.size = c.screen;
+        ScopedDisplayModes scoped(display);
+        recorder->boxes.clear();
+        recorder->answers = {c.answer};
+        TMainForm frame;
+        ASSERT_EQ(recorder->boxes.size(), c.asked ? 1 : 0);
+        if (c.asked) {
+            EXPECT_EQ(recorder->boxes[0].text, question);
+            EXPECT_EQ(recorder->boxes[0].caption, QStringLiteral("Warning"));
+            EXPECT_EQ(recorder->boxes[0].icon, MessageIcon::Question);
+            EXPECT_EQ(recorder->boxes[0].buttons, MessageButtons::YesNo);
+        }
+        EXPECT_EQ(display.switches, c.switches);
+    }
+    // The question comes before the single-instance check: a second start
+    // asks it too, then ends.
+    SingleInstanceGuard running(TMainForm::FrameCaption());
+    ASSERT_TRUE(running.TryAcquire());
+    FakeDisplay display;
+    display.size = QSize(1280, 1024);
+    ScopedDisplayModes scoped(display);
+    recorder->boxes.clear();
+    recorder->answers = {MessageAnswer::No};
+    EXPECT_FALSE(CreateForms());
+    EXPECT_EQ(recorder->boxes.size(), 1);
+}
+
+// An exception that escapes start-up is shown and the program ends; the
+// frame that failed to be made must not be left behind for that display or
+// for the clean-up after it.
+TEST_F(FrameTestBase, ExceptionEscapingStartUpLeavesNoFrameBehind) {
+    FakeDisplay display;
+    display.failOnRead = true;
+    ScopedDisplayModes scoped(display);
+    bool thrown = false;
+    try {
+        CreateForms();
+    } catch (...) {
+        thrown = true;
+        ASSERT_EQ(MainForm, nullptr);
+        ShowEscapedException();  // as the entry point does
+    }
+    ASSERT_TRUE(thrown);
+    ASSERT_EQ(recorder->boxes.size(), 1);
+    EXPECT_EQ(recorder->boxes[0].text, QStringLiteral("display mode unreadable."));
+    EXPECT_EQ(recorder->boxes[0].icon, MessageIcon::Stop);
+    DestroyForms();
+    EXPECT_EQ(MainForm, nullptr);
+    // Nothing of the failed start holds the single-instance lock.
+    SingleInstanceGuard again(TMainForm::FrameCaption());
+    EXPECT_TRUE(again.TryAcquire());
 }
 
 // ---------------------------------------------------------------- escaped exceptions

@@ -9,6 +9,8 @@
 
 namespace {
 
+DisplayModes* g_override = nullptr;
+
 class FixedDisplay : public DisplayModes {
 public:
     bool CurrentMode(QSize*) override { return false; }
@@ -105,7 +107,14 @@ public:
 
 }  // namespace
 
+ScopedDisplayModes::ScopedDisplayModes(DisplayModes& display) : previous_(g_override) {
+    g_override = &display;
+}
+
+ScopedDisplayModes::~ScopedDisplayModes() { g_override = previous_; }
+
 DisplayModes& SystemDisplayModes() {
+    if (g_override) return *g_override;
     static FixedDisplay fixed;
 #ifdef HAVE_XRANDR
     static XRandrDisplay xrandr;

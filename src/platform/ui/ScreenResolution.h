@@ -23,5 +23,18 @@ public:
 };
 
 // XRandR on an X11 display; on any other platform a DisplayModes that can
-// change nothing.
+// change nothing. While a ScopedDisplayModes lives, its display instead.
 DisplayModes& SystemDisplayModes();
+
+// Puts a display of the caller's in place of the system's for as long as it
+// lives (tests: a screen of a given size, answers recorded).
+class ScopedDisplayModes {
+public:
+    explicit ScopedDisplayModes(DisplayModes& display);
+    ~ScopedDisplayModes();
+    ScopedDisplayModes(const ScopedDisplayModes&) = delete;
+    ScopedDisplayModes& operator=(const ScopedDisplayModes&) = delete;
+
+private:
+    DisplayModes* previous_;
+};
