@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake libgtest-dev libbenchmark-dev qt6-base-dev
           qt6-webengine-dev qt6-translations-l10n libchm-dev xvfb xauth
-          poppler-utils fonts-arphic-ukai libxrandr-dev)
+          poppler-utils fonts-arphic-ukai libxrandr-dev locales)
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
@@ -26,6 +26,11 @@ conf=/etc/fonts/conf.d/61-juncta-kai.conf
 if ! cmp -s resources/fontconfig/61-juncta-kai.conf "$conf"; then
   $SUDO install -m 0644 resources/fontconfig/61-juncta-kai.conf "$conf"
   $SUDO fc-cache -f >/dev/null 2>&1 || true
+fi
+
+# A locale with a decimal comma, for the test that numbers ignore the locale.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  $SUDO localedef -i de_DE -f UTF-8 de_DE.UTF-8 || true
 fi
 
 BUILD_DIR=${BUILD_DIR:-build}
