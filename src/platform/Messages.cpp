@@ -1,5 +1,7 @@
 #include "platform/Messages.h"
 
+#include "platform/ReplaceableService.h"
+
 namespace {
 
 class SilentMessageService : public MessageService {
@@ -10,20 +12,17 @@ public:
     }
 };
 
-std::unique_ptr<MessageService>& Current() {
-    static std::unique_ptr<MessageService> service = std::make_unique<SilentMessageService>();
-    return service;
+ServiceSlot<MessageService, SilentMessageService>& Slot() {
+    static ServiceSlot<MessageService, SilentMessageService> slot;
+    return slot;
 }
 
 }  // namespace
 
-MessageService& Messages() { return *Current(); }
+MessageService& Messages() { return Slot().get(); }
 
 std::unique_ptr<MessageService> InstallMessageService(std::unique_ptr<MessageService> service) {
-    std::unique_ptr<MessageService> previous = std::move(Current());
-    Current() = std::move(service);
-    if (!Current()) Current() = std::make_unique<SilentMessageService>();
-    return previous;
+    return Slot().install(std::move(service));
 }
 
 void ShowWarning(const QString& text) {
@@ -39,11 +38,3 @@ void ShowError(const QString& text) {
 void ShowErrorNoBeep(const QString& text) {
     Messages().show(text, QStringLiteral("錯誤訊息視窗"), MessageIcon::Stop, MessageButtons::Ok);
 }
-
-ScopedMessageRecorder::ScopedMessageRecorder() {
-    auto recorder = std::make_unique<RecordingMessageService>();
-    recorder_ = recorder.get();
-    previous_ = InstallMessageService(std::move(recorder));
-}
-
-ScopedMessageRecorder::~ScopedMessageRecorder() { InstallMessageService(std::move(previous_)); }

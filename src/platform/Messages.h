@@ -2,6 +2,8 @@
 #include <QString>
 #include <memory>
 
+#include "platform/ReplaceableService.h"
+
 // Message boxes and beeps go through one service, so that tests replace it
 // with a recorder and no test ever waits on a modal box.
 
@@ -57,14 +59,5 @@ public:
 
 // Installs a recorder for the lifetime of this object and puts back the
 // service that was there before.
-class ScopedMessageRecorder {
-public:
-    ScopedMessageRecorder();
-    ~ScopedMessageRecorder();
-    RecordingMessageService& operator*() { return *recorder_; }
-    RecordingMessageService* operator->() { return recorder_; }
-
-private:
-    RecordingMessageService* recorder_;
-    std::unique_ptr<MessageService> previous_;
-};
+using ScopedMessageRecorder =
+    ScopedServiceRecorder<RecordingMessageService, MessageService, &InstallMessageService>;

@@ -6,18 +6,16 @@
 #include <QPrinter>
 
 namespace {
-std::unique_ptr<BrowserDialogs>& Current() {
-    static std::unique_ptr<BrowserDialogs> dialogs = std::make_unique<QtBrowserDialogs>();
-    return dialogs;
+ServiceSlot<BrowserDialogs, QtBrowserDialogs>& Slot() {
+    static ServiceSlot<BrowserDialogs, QtBrowserDialogs> slot;
+    return slot;
 }
 }  // namespace
 
-BrowserDialogs& CurrentBrowserDialogs() { return *Current(); }
+BrowserDialogs& CurrentBrowserDialogs() { return Slot().get(); }
 
 std::unique_ptr<BrowserDialogs> InstallBrowserDialogs(std::unique_ptr<BrowserDialogs> dialogs) {
-    std::unique_ptr<BrowserDialogs> previous = std::move(Current());
-    Current() = dialogs ? std::move(dialogs) : std::make_unique<QtBrowserDialogs>();
-    return previous;
+    return Slot().install(std::move(dialogs));
 }
 
 QString QtBrowserDialogs::askSaveFileName(QWidget* parent, const QString& suggestedName) {
@@ -67,10 +65,3 @@ void RecordingBrowserDialogs::showPrintPreview(QWidget*, QPrinter* printer,
     paint(printer);
 }
 
-ScopedBrowserDialogs::ScopedBrowserDialogs() {
-    auto dialogs = std::make_unique<RecordingBrowserDialogs>();
-    dialogs_ = dialogs.get();
-    previous_ = InstallBrowserDialogs(std::move(dialogs));
-}
-
-ScopedBrowserDialogs::~ScopedBrowserDialogs() { InstallBrowserDialogs(std::move(previous_)); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ReplaceableService.h"
 #include <QString>
 #include <functional>
 #include <memory>
@@ -57,14 +58,5 @@ public:
 };
 
 // Installs a RecordingBrowserDialogs for its lifetime.
-class ScopedBrowserDialogs {
-public:
-    ScopedBrowserDialogs();
-    ~ScopedBrowserDialogs();
-    RecordingBrowserDialogs* operator->() { return dialogs_; }
-    RecordingBrowserDialogs& operator*() { return *dialogs_; }
-
-private:
-    RecordingBrowserDialogs* dialogs_;
-    std::unique_ptr<BrowserDialogs> previous_;
-};
+using ScopedBrowserDialogs =
+    ScopedServiceRecorder<RecordingBrowserDialogs, BrowserDialogs, &InstallBrowserDialogs>;

@@ -4,18 +4,16 @@
 #include "platform/ui/ChmHelp.h"
 
 namespace {
-std::unique_ptr<HelpService>& Current() {
-    static std::unique_ptr<HelpService> service = std::make_unique<ChmHelpService>();
-    return service;
+ServiceSlot<HelpService, ChmHelpService>& Slot() {
+    static ServiceSlot<HelpService, ChmHelpService> slot;
+    return slot;
 }
 }  // namespace
 
-HelpService& Help() { return *Current(); }
+HelpService& Help() { return Slot().get(); }
 
 std::unique_ptr<HelpService> InstallHelpService(std::unique_ptr<HelpService> service) {
-    std::unique_ptr<HelpService> previous = std::move(Current());
-    Current() = service ? std::move(service) : std::make_unique<ChmHelpService>();
-    return previous;
+    return Slot().install(std::move(service));
 }
 
 QString HelpFilePath() { return ProgramFolder() + QStringLiteral("PELIX2001HELP.chm"); }
@@ -27,13 +25,6 @@ void ShowHelpTopic(int topic) {
              static_cast<unsigned long>(topic));
 }
 
-ScopedHelpRecorder::ScopedHelpRecorder() {
-    auto recorder = std::make_unique<RecordingHelpService>();
-    recorder_ = recorder.get();
-    previous_ = InstallHelpService(std::move(recorder));
-}
-
-ScopedHelpRecorder::~ScopedHelpRecorder() { InstallHelpService(std::move(previous_)); }
 
 void ChmHelpService::htmlHelp(const QString& fileAndWindow, int command, unsigned long data) {
     // "file>window": the window type names the help window; ours is one.

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ReplaceableService.h"
 #include <QList>
 #include <QString>
 #include <memory>
@@ -49,17 +50,8 @@ public:
     }
 };
 
-class ScopedHelpRecorder {
-public:
-    ScopedHelpRecorder();
-    ~ScopedHelpRecorder();
-    RecordingHelpService* operator->() { return recorder_; }
-    RecordingHelpService& operator*() { return *recorder_; }
-
-private:
-    RecordingHelpService* recorder_;
-    std::unique_ptr<HelpService> previous_;
-};
+using ScopedHelpRecorder =
+    ScopedServiceRecorder<RecordingHelpService, HelpService, &InstallHelpService>;
 
 // The real service: opens the file with libchm and shows the asked page in
 // the one help window of the program.

@@ -19,27 +19,18 @@ public:
     }
 };
 
-std::unique_ptr<ShellService>& Current() {
-    static std::unique_ptr<ShellService> service = std::make_unique<DesktopShellService>();
-    return service;
+ServiceSlot<ShellService, DesktopShellService>& Slot() {
+    static ServiceSlot<ShellService, DesktopShellService> slot;
+    return slot;
 }
 
 }  // namespace
 
-ShellService& Shell() { return *Current(); }
+ShellService& Shell() { return Slot().get(); }
 
 std::unique_ptr<ShellService> InstallShellService(std::unique_ptr<ShellService> service) {
-    std::unique_ptr<ShellService> previous = std::move(Current());
-    Current() = service ? std::move(service) : std::make_unique<DesktopShellService>();
-    return previous;
+    return Slot().install(std::move(service));
 }
 
 bool ShellOpen(const QString& target) { return Shell().open(target); }
 
-ScopedShellRecorder::ScopedShellRecorder() {
-    auto recorder = std::make_unique<RecordingShellService>();
-    recorder_ = recorder.get();
-    previous_ = InstallShellService(std::move(recorder));
-}
-
-ScopedShellRecorder::~ScopedShellRecorder() { InstallShellService(std::move(previous_)); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ReplaceableService.h"
 #include <QStringList>
 #include <memory>
 
@@ -27,14 +28,5 @@ public:
     }
 };
 
-class ScopedShellRecorder {
-public:
-    ScopedShellRecorder();
-    ~ScopedShellRecorder();
-    RecordingShellService* operator->() { return recorder_; }
-    RecordingShellService& operator*() { return *recorder_; }
-
-private:
-    RecordingShellService* recorder_;
-    std::unique_ptr<ShellService> previous_;
-};
+using ScopedShellRecorder =
+    ScopedServiceRecorder<RecordingShellService, ShellService, &InstallShellService>;
