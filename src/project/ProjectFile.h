@@ -62,6 +62,7 @@ bool WriteAnalysisProject(const AnalysisProject& project, const QString& path,
 
 // Simulation-mode file: mode row "0", title row and the nine header rows
 // (four texts, the date, four texts). Both editions write the same form.
+// The simulation window's SaveSimulationProject writes its header through this.
 QByteArray SimulationProjectBytes(const ProjectHeader& header);
 bool WriteSimulationProject(const ProjectHeader& header, const QString& path,
                             QString* error = nullptr);
