@@ -8,3 +8,13 @@ Edition CurrentEdition() { return g_edition; }
 void SetEdition(Edition e) { g_edition = e; }
 
 QString ProductTitle() { return QStringLiteral("JunctaLOS"); }
+
+QString EditionText(const char16_t* chinese, const char* english) {
+    return IsEnglishEdition() ? QString::fromUtf8(english) : QString::fromUtf16(chinese);
+}
+QString EditionText(const char* chineseUtf8, const char* english) {
+    return IsEnglishEdition() ? QString::fromUtf8(english) : QString::fromUtf8(chineseUtf8);
+}
+QString EditionText(const QString& chinese, const QString& english) {
+    return IsEnglishEdition() ? english : chinese;
+}

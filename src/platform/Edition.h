@@ -13,3 +13,9 @@ inline bool IsEnglishEdition() { return CurrentEdition() == Edition::English; }
 // The product title: caption of the frame, prefix of new project titles, and
 // a token of every project file. It holds no white space.
 QString ProductTitle();
+
+// The text of the current edition: `chinese` in signal, `english` in tavrik.
+// Every text that differs between the two programs goes through here.
+QString EditionText(const char16_t* chinese, const char* english);
+QString EditionText(const char* chineseUtf8, const char* english);
+QString EditionText(const QString& chinese, const QString& english);
