@@ -268,7 +268,8 @@ void TQentry_new::keyPressEvent(QKeyEvent* e) {
 void TQentry_new::reject() { done(2); }
 
 bool TQentry_new::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
+    // A control that is disabled takes no keys.
+    if (e->type() == QEvent::KeyPress && static_cast<QWidget*>(watched)->isEnabled()) {
         const int key = KeyCode(static_cast<QKeyEvent*>(e));
         if (key != 0) {
             // The key is passed on as well: a handler never consumes it.
