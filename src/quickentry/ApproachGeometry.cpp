@@ -46,28 +46,20 @@ ApproachGeometry Build(int approach) {
             g.ArrowY[kArrowPoints * p + i] = y;
         }
     }
+    // Lane-band boundaries: their place along the leg, and their two ends on
+    // the long edges of the lane area, the smaller coordinate first.
+    const SketchRect area = LaneArea(approach);
+    const bool vertical = approach == kNorthbound || approach == kSouthbound;
     for (int j = 0; j < 8; ++j) {
-        switch (approach) {
-        case kNorthbound:
-            g.LaneRectX[j] = g.LaneRectX[j + 8] = 85 + 30 * j;
-            g.LaneRectY[j] = 320;
-            g.LaneRectY[j + 8] = 375;
-            break;
-        case kWestbound:
-            g.LaneRectX[j] = 320;
-            g.LaneRectX[j + 8] = 375;
-            g.LaneRectY[j] = g.LaneRectY[j + 8] = 295 - 30 * j;
-            break;
-        case kSouthbound:
-            g.LaneRectX[j] = g.LaneRectX[j + 8] = 85 + 30 * j;
-            g.LaneRectY[j] = 5;
-            g.LaneRectY[j + 8] = 60;
-            break;
-        case kEastbound:
-            g.LaneRectX[j] = 5;
-            g.LaneRectX[j + 8] = 60;
-            g.LaneRectY[j] = g.LaneRectY[j + 8] = 85 + 30 * j;
-            break;
+        const int boundary = approach == kWestbound ? 295 - 30 * j : 85 + 30 * j;
+        if (vertical) {
+            g.LaneRectX[j] = g.LaneRectX[j + 8] = boundary;
+            g.LaneRectY[j] = area.top;
+            g.LaneRectY[j + 8] = area.bottom;
+        } else {
+            g.LaneRectY[j] = g.LaneRectY[j + 8] = boundary;
+            g.LaneRectX[j] = area.left;
+            g.LaneRectX[j + 8] = area.right;
         }
     }
     return g;

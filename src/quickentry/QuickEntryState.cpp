@@ -89,7 +89,7 @@ void QuickEntryState::ApproachClick(int a) {
     // The boxes still hold what was typed for the approach being left.
     const int b = CurApproach;
     if (b >= 1 && b <= kApproaches && b != a + 1)
-        for (int k = 0; k < kMovements; ++k) CommitOnSwitch(k, b - 1);
+        for (int k = 0; k < kMovements; ++k) CommitBox(k, b - 1, CommitBy::Switch);
     for (int k = 0; k < kMovements; ++k) {
         if (MovementUsed[a][k]) {
             Boxes[k] = {QString::number(ApproachVolume[a][k]), true};
@@ -137,9 +137,18 @@ void QuickEntryState::EmptyBoxes() {
     for (VolumeBox& box : Boxes) box = {QString(), false};
 }
 
-CommitOutcome QuickEntryState::CommitVolumeBox(int k) {
+CommitOutcome QuickEntryState::CommitVolumeBox(int k) { return CommitBox(k, CurrentApproach(), CommitBy::Enter); }
+
+// The three ways a box is committed differ:
+//                     Enter               leaving the approach   confirming
+//   boxes judged      enabled ones        all, enabled or not    enabled ones
+//   a non-digit       refused, nothing    committed as 0         committed as 0
+//   over five chars   range box, nothing  range box, nothing     nothing, no box
+//   label             shows the text      shows the text         unchanged
+// A refused box always shows "0" afterwards, after a stop beep.
+CommitOutcome QuickEntryState::CommitBox(int k, int a, CommitBy by) {
     VolumeBox& box = Boxes[k];
-    if (!box.Enabled) return CommitOutcome::LeftAlone;
+    if (by != CommitBy::Switch && !box.Enabled) return CommitOutcome::LeftAlone;
     const VolumeText v = ClassifyVolumeText(box.Text);
     switch (v.kind) {
     case VolumeTextKind::Empty:
@@ -147,68 +156,23 @@ CommitOutcome QuickEntryState::CommitVolumeBox(int k) {
     case VolumeTextKind::NonDigit:
         StopBeep();
         box.Text = QStringLiteral("0");
+        if (by == CommitBy::Switch) Labels[a][k] = QStringLiteral("0");
+        if (by != CommitBy::Enter) ApproachVolume[a][k] = 0;
         return CommitOutcome::Refused;
     case VolumeTextKind::TooLong:
         // The stop beep, then the warning box without its own beep.
         StopBeep();
-        Messages().show(VolumeRangeMessage(), QStringLiteral("警告訊息視窗"), MessageIcon::Exclamation,
-                        MessageButtons::Ok);
+        if (by != CommitBy::Confirm)
+            Messages().show(VolumeRangeMessage(), QStringLiteral("警告訊息視窗"), MessageIcon::Exclamation,
+                            MessageButtons::Ok);
         box.Text = QStringLiteral("0");
         return CommitOutcome::Refused;
     case VolumeTextKind::Valid:
         break;
     }
-    const int a = CurrentApproach();
-    Labels[a][k] = box.Text;  // as typed, leading zeros included
+    if (by != CommitBy::Confirm) Labels[a][k] = box.Text;  // as typed, leading zeros included
     ApproachVolume[a][k] = v.value;
     return CommitOutcome::Committed;
-}
-
-void QuickEntryState::CommitOnSwitch(int k, int a) {
-    VolumeBox& box = Boxes[k];  // judged whether enabled or not
-    const VolumeText v = ClassifyVolumeText(box.Text);
-    switch (v.kind) {
-    case VolumeTextKind::Empty:
-        return;
-    case VolumeTextKind::NonDigit:
-        StopBeep();
-        box.Text = QStringLiteral("0");
-        Labels[a][k] = QStringLiteral("0");
-        ApproachVolume[a][k] = 0;
-        return;
-    case VolumeTextKind::TooLong:
-        StopBeep();
-        Messages().show(VolumeRangeMessage(), QStringLiteral("警告訊息視窗"), MessageIcon::Exclamation,
-                        MessageButtons::Ok);
-        box.Text = QStringLiteral("0");
-        return;
-    case VolumeTextKind::Valid:
-        Labels[a][k] = box.Text;
-        ApproachVolume[a][k] = v.value;
-        return;
-    }
-}
-
-void QuickEntryState::CommitOnConfirm(int k, int a) {
-    VolumeBox& box = Boxes[k];
-    if (!box.Enabled) return;
-    const VolumeText v = ClassifyVolumeText(box.Text);
-    switch (v.kind) {
-    case VolumeTextKind::Empty:
-        return;
-    case VolumeTextKind::NonDigit:
-        StopBeep();
-        box.Text = QStringLiteral("0");
-        ApproachVolume[a][k] = 0;
-        return;
-    case VolumeTextKind::TooLong:
-        StopBeep();  // no box: the dialog is closing
-        box.Text = QStringLiteral("0");
-        return;
-    case VolumeTextKind::Valid:
-        ApproachVolume[a][k] = v.value;  // the labels stay as they are
-        return;
-    }
 }
 
 void QuickEntryState::VolumeBoxKeyDown(int k, int key) {
@@ -258,7 +222,7 @@ void QuickEntryState::bt_okClick() {
     const int a = CurrentApproach();
     LaneCount[a] = CurCount;
     for (int k = 0; k < kMovements; ++k) MovementUsed[a][k] = Boxes[k].Enabled ? 1 : 0;
-    for (int k = 0; k < kMovements; ++k) CommitOnConfirm(k, a);
+    for (int k = 0; k < kMovements; ++k) CommitBox(k, a, CommitBy::Confirm);
 }
 
 // ---------------------------------------------------------------------------

@@ -185,8 +185,9 @@ public:
     const QuickEntryData& Data() const { return *this; }
 
 private:
-    void CommitOnSwitch(int movement, int approach);
-    void CommitOnConfirm(int movement, int approach);
+    enum class CommitBy { Enter, Switch, Confirm };
+    // Commits one box into an approach, by the rule of what commits it.
+    CommitOutcome CommitBox(int movement, int approach, CommitBy by);
     void EmptyBoxes();
     void Help(int context) const;
     void StopBeep() const;

@@ -265,7 +265,12 @@ TEST_F(QuickEntryDialogTest, AnUnwritableFolderShowsTheErrorAndStillCloses) {
 
 TEST_F(QuickEntryDialogTest, EnterAndEscapeDoNotCloseAndTabCommitsNothing) {
     ShowDialog();
+    // A closed box has the button face, an open one the window colour.
+    const QColor face = dialog.palette().color(QPalette::Button), window = dialog.palette().color(QPalette::Base);
+    ASSERT_NE(face, window);
+    EXPECT_EQ(dialog.medt_ltu->palette().color(QPalette::Base), face);
     QTest::mouseClick(dialog.sb[3], Qt::LeftButton);  // opens all three boxes
+    EXPECT_EQ(dialog.medt_ltu->palette().color(QPalette::Base), window);
     Retype(0, "12");
     QTest::keyClick(dialog.medt_ltu, Qt::Key_Return);
     Retype(1, "34");
