@@ -10,6 +10,7 @@
 #include "platform/Edition.h"
 #include "platform/Messages.h"
 #include "project/ProjectFile.h"
+#include "../common/ProjectTokens.h"
 
 namespace {
 
@@ -120,15 +121,6 @@ void ExpectTaken(const CompareCase& c, const AnalysisProject& p) {
     }
 }
 
-class EditionScope {
-public:
-    explicit EditionScope(Edition e) : saved_(CurrentEdition()) { SetEdition(e); }
-    ~EditionScope() { SetEdition(saved_); }
-
-private:
-    Edition saved_;
-};
-
 QString WriteBytes(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
     const QString path = dir.filePath(name);
     QFile f(path);
@@ -137,25 +129,12 @@ QString WriteBytes(const QTemporaryDir& dir, const QString& name, const QByteArr
     return path;
 }
 
-// Replaces token `index` (0-based, tokens split on ASCII white space).
-QByteArray WithToken(const QByteArray& bytes, int index, const QByteArray& replacement) {
-    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    qsizetype i = 0;
-    for (int k = 0;; ++k) {
-        while (i < bytes.size() && space(bytes[i])) ++i;
-        const qsizetype start = i;
-        while (i < bytes.size() && !space(bytes[i])) ++i;
-        if (start >= bytes.size()) return bytes;
-        if (k == index) return bytes.left(start) + replacement + bytes.mid(i);
-    }
-}
-
 class CaseReader : public ::testing::TestWithParam<Edition> {};
 
 }  // namespace
 
 TEST_P(CaseReader, TakesEveryKeptMemberOfASavedProject) {
-    EditionScope edition(GetParam());
+    EditionGuard edition(GetParam());
     QTemporaryDir dir;
     const AnalysisProject p = TellingProject();
     const QString path = dir.filePath(QStringLiteral("case.ZUL"));
@@ -170,7 +149,7 @@ TEST_P(CaseReader, TakesEveryKeptMemberOfASavedProject) {
     // as an analysis-mode project of type 2.
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString mode2 = WriteBytes(dir, QStringLiteral("mode2.ZUL"), WithToken(f.readAll(), 0, "2"));
+    const QString mode2 = WriteBytes(dir, QStringLiteral("mode2.ZUL"), ReplaceToken(f.readAll(), 0, "2"));
     CompareCase d;
     EXPECT_EQ(ReadCaseFile(d, mode2), 1);
     EXPECT_EQ(d.CaseAnalysisType, 2);
@@ -179,7 +158,7 @@ TEST_P(CaseReader, TakesEveryKeptMemberOfASavedProject) {
 }
 
 TEST_P(CaseReader, SimulationFileChangesOnlyTheTypeAndAReReadReplacesMarks) {
-    EditionScope edition(GetParam());
+    EditionGuard edition(GetParam());
     QTemporaryDir dir;
     const QString analysis = dir.filePath(QStringLiteral("a.ZUL"));
     ASSERT_TRUE(WriteAnalysisProject(TellingProject(), analysis));
@@ -216,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(BothEditions, CaseReader,
 // A file that does not open or does not hold a whole project leaves the
 // record exactly as it was, type included, and says why.
 TEST(CaseReader, RefusesBadFilesWholeAndKeepsTheRecord) {
-    EditionScope edition(Edition::Chinese);
+    EditionGuard edition(Edition::Chinese);
     QTemporaryDir dir;
     const QString good = dir.filePath(QStringLiteral("good.ZUL"));
     ASSERT_TRUE(WriteAnalysisProject(TellingProject(), good));
@@ -225,7 +204,7 @@ TEST(CaseReader, RefusesBadFilesWholeAndKeepsTheRecord) {
     const QByteArray bytes = f.readAll();
     QByteArray english;
     {
-        EditionScope en(Edition::English);
+        EditionGuard en(Edition::English);
         english = AnalysisProjectBytes(TellingProject(), Edition::English);
     }
     ASSERT_FALSE(english.isEmpty());
@@ -244,11 +223,11 @@ TEST(CaseReader, RefusesBadFilesWholeAndKeepsTheRecord) {
         {"a folder", dir.filePath(QStringLiteral("folder.ZUL")), missing},
         {"empty", WriteBytes(dir, QStringLiteral("empty.ZUL"), QByteArray()), format},
         {"short", WriteBytes(dir, QStringLiteral("short.ZUL"), bytes.left(bytes.size() / 2)), format},
-        {"a letter for a volume", WriteBytes(dir, QStringLiteral("letter.ZUL"), WithToken(bytes, 100, "x")), format},
-        {"a letter for the city", WriteBytes(dir, QStringLiteral("city.ZUL"), WithToken(bytes, 13, "a")), format},
-        {"phase count 9", WriteBytes(dir, QStringLiteral("nine.ZUL"), WithToken(bytes, 41, "9")), format},
-        {"a 254-byte token", WriteBytes(dir, QStringLiteral("long.ZUL"), WithToken(bytes, 2, QByteArray(254, 'a'))), format},
-        {"a city index outside its list", WriteBytes(dir, QStringLiteral("city8.ZUL"), WithToken(bytes, 13, "8")), format},
+        {"a letter for a volume", WriteBytes(dir, QStringLiteral("letter.ZUL"), ReplaceToken(bytes, 100, "x")), format},
+        {"a letter for the city", WriteBytes(dir, QStringLiteral("city.ZUL"), ReplaceToken(bytes, 13, "a")), format},
+        {"phase count 9", WriteBytes(dir, QStringLiteral("nine.ZUL"), ReplaceToken(bytes, 41, "9")), format},
+        {"a 254-byte token", WriteBytes(dir, QStringLiteral("long.ZUL"), ReplaceToken(bytes, 2, QByteArray(254, 'a'))), format},
+        {"a city index outside its list", WriteBytes(dir, QStringLiteral("city8.ZUL"), ReplaceToken(bytes, 13, "8")), format},
         {"an English-edition file", WriteBytes(dir, QStringLiteral("english.ZUL"), english), format},
     };
 
@@ -269,7 +248,7 @@ TEST(CaseReader, RefusesBadFilesWholeAndKeepsTheRecord) {
     }
     // A 253-byte token is still read.
     CompareCase c;
-    EXPECT_EQ(ReadCaseFile(c, WriteBytes(dir, QStringLiteral("253.ZUL"), WithToken(bytes, 2, QByteArray(253, 'a')))), 1);
+    EXPECT_EQ(ReadCaseFile(c, WriteBytes(dir, QStringLiteral("253.ZUL"), ReplaceToken(bytes, 2, QByteArray(253, 'a')))), 1);
 }
 
 // The pair check after a browse and the gate of a comparison.

@@ -7,10 +7,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +23,7 @@
 #include "platform/ui/WebBrowser.h"
 #include "project/ProjectFile.h"
 #include "frame_test_support.h"
+#include "pdf_test_support.h"
 
 namespace {
 
@@ -32,14 +31,6 @@ QString ReadPage(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<missing>");
     return FromBig5(f.readAll());
-}
-
-QString PdfText(const QString& pdf) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) return QString();
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 const QString kMixed = QStringLiteral("請選擇相同分析型態");
@@ -401,9 +392,7 @@ TEST(CompareDialogPrinting, PrintsTheReportShownWithTheRealBrowser) {
         QTest::mouseClick(form.btn_Print, Qt::LeftButton);
         ASSERT_TRUE(printed.wait(20000));
         EXPECT_TRUE(printed.first().at(0).toBool());
-        QFile pdf(printing->printerOutputFile);
-        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+        EXPECT_GE(PdfPages(printing->printerOutputFile), 1);
         const QString text = PdfText(printing->printerOutputFile);
         if (!text.isNull()) {
             EXPECT_TRUE(text.contains(QStringLiteral("案例一"))) << text.toStdString();
