@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -286,6 +287,20 @@ TEST_F(CompareDialogTest, SelectAllAndNoneDecideTheRowsOfTheReport) {
     EXPECT_EQ(browser()->navigations.size(), 2);
 }
 
+// The report's pictures are those the frame found at start-up.
+TEST_F(CompareDialogTest, TheReportShowsTheFramesLogos) {
+    TMainForm frame;
+    frame.LogoPath = QStringLiteral("/data/WEXO/Img/KUV.gif");
+    frame.SmallLogoPath = QStringLiteral("/data/WEXO/Img/kuv_logo_s.gif");
+    Make();
+    Pick(1, files->analysis);
+    Compare();
+    ReportText header;
+    ReportHeader(header, CompareReportTitle(), {frame.LogoPath, frame.SmallLogoPath});
+    EXPECT_TRUE(ReadPage(form->ReportPath).startsWith(header.Text()));
+    form.reset();
+}
+
 TEST_F(CompareDialogTest, KeepsEverythingBetweenShowingsAndHasNoOkOrCancel) {
     Make();
     Pick(1, files->analysis);
@@ -440,39 +455,46 @@ TEST(OpenFileDialogs, TheQtDialogAsksForAnExistingFileAndLeavesTheCurrentFolder)
     EXPECT_EQ(QDir::currentPath(), cwd);
 }
 
-// Pictures of the dialog showing a three-case report, in each edition. Run
-// by hand under a display:
+// Pictures of the dialog showing a three-case report, in each edition, made
+// by the frame with the installed logos. Run by hand under a display:
 //   JUNCTA_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -a \
 //     ./gui_tests --gtest_also_run_disabled_tests --gtest_filter='*CompareDialogScreenshot*'
 TEST(CompareDialogScreenshot, DISABLED_ThreeCasesInEachEdition) {
     const QString outDir = qEnvironmentVariable("JUNCTA_SCREENSHOT_DIR");
     ASSERT_FALSE(outDir.isEmpty());
     QDir().mkpath(outDir);
-    ASSERT_TRUE(EnsurePrivateFolder(ReportFolder()));
+    QTemporaryDir work;
+    QProcess install;
+    install.start(QStringLiteral("bash"), {QStringLiteral(TEST_DATA_DIR "/../../scripts/install-logos.sh"), work.path()});
+    ASSERT_TRUE(install.waitForFinished(30000));
+    const QString oldCwd = QDir::currentPath();
+    QDir::setCurrent(work.path());
     ScopedMessageRecorder messages;
     ScopedOpenFileDialogs opens;
     for (Edition e : {Edition::Chinese, Edition::English}) {
         SetEdition(e);
         CaseFiles files;
-        TCompareForm form;
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        auto frame = std::make_unique<TMainForm>();
+        TCompareForm* form = new TCompareForm(frame.get());
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
         opens->answers = {files.analysis, files.lowerCase, files.analysis};
-        QTest::mouseClick(form.btn_browser1, Qt::LeftButton);
-        QTest::mouseClick(form.btn_browser2, Qt::LeftButton);
-        QTest::mouseClick(form.btn_browser3, Qt::LeftButton);
-        QTest::mouseClick(form.btn_selectall, Qt::LeftButton);
-        QSignalSpy loaded(form.WebBrowser1, &Browser::NavigateComplete);
-        QTest::mouseClick(form.btn_compare, Qt::LeftButton);
+        QTest::mouseClick(form->btn_browser1, Qt::LeftButton);
+        QTest::mouseClick(form->btn_browser2, Qt::LeftButton);
+        QTest::mouseClick(form->btn_browser3, Qt::LeftButton);
+        QTest::mouseClick(form->btn_selectall, Qt::LeftButton);
+        QSignalSpy loaded(form->WebBrowser1, &Browser::NavigateComplete);
+        QTest::mouseClick(form->btn_compare, Qt::LeftButton);
         loaded.wait(20000);
         QTest::qWait(1500);
         const QString name = e == Edition::Chinese ? QStringLiteral("signal") : QStringLiteral("tavrik");
-        EXPECT_TRUE(form.grab().save(QDir(outDir).filePath(name + QStringLiteral("-compare.png"))));
+        EXPECT_TRUE(form->grab().save(QDir(outDir).filePath(name + QStringLiteral("-compare.png"))));
         if (e == Edition::English) {
-            form.resize(696, 765);  // enlarged by the user
+            form->resize(696, 765);  // enlarged by the user
             QTest::qWait(800);
-            EXPECT_TRUE(form.grab().save(QDir(outDir).filePath(name + QStringLiteral("-compare-enlarged.png"))));
+            EXPECT_TRUE(form->grab().save(QDir(outDir).filePath(name + QStringLiteral("-compare-enlarged.png"))));
         }
     }
     SetEdition(Edition::Chinese);
+    QDir::setCurrent(oldCwd);
 }
