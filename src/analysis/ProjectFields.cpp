@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <type_traits>
+
 namespace {
 
 // The member accessor of a row: Ref<&LaneGroup::Lanes> is a function that
@@ -21,32 +23,19 @@ bool& BanRef(ApproachData& approach) {
     return (approach.*Ban).*Part;
 }
 
-template <typename R>
-constexpr FieldRow<R> Row(const FieldInfo& info, QString& (*text)(R&)) {
+// A row of R's table: the description and the accessor of the member, set
+// in the slot of the member's type.
+template <typename R, typename T>
+constexpr FieldRow<R> Row(const FieldInfo& info, T& (*get)(R&)) {
     FieldRow<R> row;
     row.Info = info;
-    row.Text = text;
-    return row;
-}
-template <typename R>
-constexpr FieldRow<R> Row(const FieldInfo& info, bool& (*flag)(R&)) {
-    FieldRow<R> row;
-    row.Info = info;
-    row.Flag = flag;
-    return row;
-}
-template <typename R>
-constexpr FieldRow<R> Row(const FieldInfo& info, int& (*integer)(R&)) {
-    FieldRow<R> row;
-    row.Info = info;
-    row.Int = integer;
-    return row;
-}
-template <typename R>
-constexpr FieldRow<R> Row(const FieldInfo& info, QDate& (*date)(R&)) {
-    FieldRow<R> row;
-    row.Info = info;
-    row.Date = date;
+    if constexpr (std::is_same_v<T, QString>) row.Text = get;
+    else if constexpr (std::is_same_v<T, bool>) row.Flag = get;
+    else if constexpr (std::is_same_v<T, int>) row.Int = get;
+    else {
+        static_assert(std::is_same_v<T, QDate>, "a field is a text, a flag, a whole number or a date");
+        row.Date = get;
+    }
     return row;
 }
 
