@@ -510,8 +510,8 @@ bool TChiForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // ---------------------------------------------------------------------------
-// Lane-group table: the help key of the cells that have no validator, and
-// the arrival type
+// Lane-group table: the mark of a typed change, the help key of the cells
+// that have no validator, and the arrival type
 
 void TChiForm1::LaneCellEdited(LaneCell family, int index) {
     auto* edit = qobject_cast<QLineEdit*>(LaneTable->CellAt(family, index));
