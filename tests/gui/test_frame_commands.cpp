@@ -419,10 +419,10 @@ TEST_F(FrameCommands, ToolBarAndStatusBarToggle) {
 
 TEST_F(FrameCommands, WindowArrangementAndTheChildsOwnMenus) {
     Run("PP");
-    // The active simulation window's Help menu follows the frame's menus.
+    // The active simulation window's simulation and Help menus follow the frame's menus.
     QStringList bar;
     for (QAction* a : frame->menuBar()->actions()) bar << a->objectName();
-    EXPECT_EQ(bar, QStringList({"FileMenu", "EditMenu", "ViewMenu", "WindowMenu", "HMenu"}));
+    EXPECT_EQ(bar, QStringList({"FileMenu", "EditMenu", "ViewMenu", "WindowMenu", "SMenu", "HMenu"}));
 
     frame->WindowTitleVerClick();
     QMdiSubWindow* a = frame->ClientArea()->subWindowList()[0];
