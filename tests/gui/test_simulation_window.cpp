@@ -782,3 +782,14 @@ TEST_F(SimulationWindowTest, StopLinkChoiceEnablesTheSlowLinkChoiceOfASplitLink)
         EXPECT_EQ(w->lab_linkno->text(), QString::fromLatin1(c.number));
     }
 }
+
+TEST_F(SimulationWindowTest, TheWindowSpeaksChineseInBothPrograms) {
+    SetEdition(Edition::English);
+    TChiForm* w = Make();
+    EXPECT_EQ(w->SMenu->title(), QStringLiteral("執行模擬(&S)"));
+    EXPECT_EQ(w->HMenu->title(), QStringLiteral("說明(&H)"));
+    EXPECT_EQ(w->page_character->tabText(0), QStringLiteral("節線資料"));
+    EXPECT_EQ(w->panel_title->text(), ProductTitle() + QStringLiteral("(模擬模式)"));
+    EXPECT_EQ(w->StatusPanelText(1), QStringLiteral("[手動模式]"));
+    EXPECT_TRUE(ReadPage(w->ReportPath).contains(QStringLiteral("分析人員：")));
+}

@@ -332,27 +332,24 @@ void TChiForm::BuildNetworkGroup() {
     }
     edt_in1->hide();
     edt_out1->hide();
-    const QString round = QStringLiteral(
-        "QLabel { background: white; border: 2px solid #004080; border-radius: 8px; font-weight: bold; }");
-    Shape11 = Make<QLabel>(pan_map, "Shape11");
-    Shape11->setGeometry(28, 28, 33, 22);
-    Shape11->setStyleSheet(round);
-    lab_ICn = Make<QLabel>(Shape11, "lab_ICn");
-    lab_ICn->setText(QStringLiteral("1"));
-    lab_ICn->setGeometry(2, 2, 29, 18);
-    lab_ICn->setAlignment(Qt::AlignCenter);
-    lab_ICn->setStyleSheet(QStringLiteral("QLabel { border: none; background: transparent; }"));
+    // A node of the sketch: a rounded box with the node's number in it.
+    auto nodeBox = [this](const char* shape, const char* label, const QString& number, int top, QLabel** inner) {
+        QLabel* box = Make<QLabel>(pan_map, shape);
+        box->setGeometry(28, top, 33, 22);
+        box->setStyleSheet(QStringLiteral(
+            "QLabel { background: white; border: 2px solid #004080; border-radius: 8px; font-weight: bold; }"));
+        *inner = Make<QLabel>(box, label);
+        (*inner)->setText(number);
+        (*inner)->setGeometry(2, 2, 29, 18);
+        (*inner)->setAlignment(Qt::AlignCenter);
+        (*inner)->setStyleSheet(QStringLiteral("QLabel { border: none; background: transparent; }"));
+        return box;
+    };
+    Shape11 = nodeBox("Shape11", "lab_ICn", QStringLiteral("1"), 28, &lab_ICn);
     Img_link = Make<QLabel>(pan_map, "Img_link");
     Img_link->setGeometry(28, 52, 33, 73);
     Img_link->setPixmap(QPixmap::fromImage(DrawLinkSketch(1, 1)));
-    Shape12 = Make<QLabel>(pan_map, "Shape12");
-    Shape12->setGeometry(28, 127, 33, 22);
-    Shape12->setStyleSheet(round);
-    lab_node = Make<QLabel>(Shape12, "lab_node");
-    lab_node->setText(QStringLiteral("50"));
-    lab_node->setGeometry(2, 2, 29, 18);
-    lab_node->setAlignment(Qt::AlignCenter);
-    lab_node->setStyleSheet(QStringLiteral("QLabel { border: none; background: transparent; }"));
+    Shape12 = nodeBox("Shape12", "lab_node", QStringLiteral("50"), 127, &lab_node);
 
     ppMenu_map = new QMenu(this);
     ppMenu_map->setObjectName(QStringLiteral("ppMenu_map"));
