@@ -139,6 +139,9 @@ TChiForm::TChiForm(QWidget* parent) : ProjectWindow(ProjectKind::Simulation, par
 }
 
 TChiForm::~TChiForm() {
+    // Controls going down may still send events (a focused field loses its
+    // focus); none of them is handled once the window is going.
+    destroying_ = true;
     for (MarkedLineEdit* field : HeaderFields()) field->removeEventFilter(this);
     delete split_main;
 }
@@ -828,6 +831,7 @@ MarkedLineEdit* TChiForm::NumberFieldOf(QObject* watched) const {
 }
 
 bool TChiForm::eventFilter(QObject* watched, QEvent* event) {
+    if (destroying_) return false;
     const QEvent::Type type = event->type();
     const bool leaving = type == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() !=
                                                          Qt::ActiveWindowFocusReason &&

@@ -256,4 +256,5 @@ private:
 
     QLabel* statusPanels_[2] = {nullptr, nullptr};
     bool settingDate_ = false;
+    bool destroying_ = false;
 };
