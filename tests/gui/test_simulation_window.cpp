@@ -556,12 +556,14 @@ TEST_F(SimulationWindowTest, SketchesAreBuiltInAndAFileOfTheNameIsStillUsedFirst
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
     broken.write("not a picture");
     broken.close();
+    w->Network.LinkLengths[6][kOutbound] = 123;
     Press(w, MapPoint(130, 82));
     ASSERT_EQ(recorder->boxes.size(), 1);
     EXPECT_EQ(recorder->boxes[0].text, QStringLiteral("Bitmap image is not valid."));
     EXPECT_EQ(recorder->boxes[0].icon, MessageIcon::Stop);
     EXPECT_EQ(w->edt_in->text(), QStringLiteral("5"));
     EXPECT_EQ(w->lab_des->text(), QStringLiteral("53"));
+    EXPECT_EQ(w->edt_lengout->text(), QStringLiteral("300"));  // the pick ended with the error
 }
 
 // ---------------------------------------------------------------------------

@@ -987,7 +987,7 @@ void TChiForm::NumberLinks() {
     ShowLinkNumbers();
 }
 
-void TChiForm::ShowLinkConfiguration(const QString& node, int d) {
+bool TChiForm::ShowLinkConfiguration(const QString& node, int d) {
     const QString centre = QStringLiteral("1");
     lab_orig->setText(centre);
     lab_des->setText(node);
@@ -1006,9 +1006,9 @@ void TChiForm::ShowLinkConfiguration(const QString& node, int d) {
         try {
             picture = LoadLinkSketch(sketch);
         } catch (...) {
-            // The picture's error stops this update before the numbering.
+            // The picture's error ends the command here, before the numbering.
             SimulationFrame::ShowEscapedError();
-            return;
+            return false;
         }
         Img_link->setPixmap(QPixmap::fromImage(picture.scaled(Img_link->size(), Qt::KeepAspectRatio)));
         Network.ApplyPresence(d);
@@ -1019,6 +1019,7 @@ void TChiForm::ShowLinkConfiguration(const QString& node, int d) {
         edt_out1->setVisible(present[kOutSlow] == 1);
     }
     NumberLinks();
+    return true;
 }
 
 void TChiForm::RedrawLinkPanel() {
@@ -1057,7 +1058,7 @@ void TChiForm::shp_mapMouseDown(int x, int y) {
     const QString node = Network.NodeHint[d];
     lab_node->setText(node);
     Network.CurrentDirection = d;
-    ShowLinkConfiguration(node, d);
+    if (!ShowLinkConfiguration(node, d)) return;
     cbo_sepout->setCurrentIndex(Network.LinkPresent[d][kOutSlow] == 1 ? 0 : 1);
     cbo_sepin->setCurrentIndex(Network.LinkPresent[d][kInSlow] == 1 ? 0 : 1);
     edt_lengout->setText(FormatShortest(Network.LinkLengths[d][kOutbound]));

@@ -69,7 +69,9 @@ public:
 
     // ---- network editor ----
     void DrawNetworkMap();
-    void ShowLinkConfiguration(const QString& node, int d);
+    // False when the sketch could not be loaded (the error was shown and
+    // the update stopped before the numbering).
+    bool ShowLinkConfiguration(const QString& node, int d);
     void NumberLinks();
     void NodeMouseDown(int d, NodeButton button);
     void Menu_bnodeClick();
