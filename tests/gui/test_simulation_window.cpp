@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 #include <QToolButton>
 
 #include "analysis/ReportFiles.h"
@@ -794,4 +795,28 @@ TEST_F(SimulationWindowTest, TheWindowSpeaksChineseInBothPrograms) {
     EXPECT_EQ(w->panel_title->text(), ProductTitle() + QStringLiteral("(模擬模式)"));
     EXPECT_EQ(w->StatusPanelText(1), QStringLiteral("[手動模式]"));
     EXPECT_TRUE(ReadPage(w->ReportPath).contains(QStringLiteral("分析人員：")));
+}
+
+TEST_F(SimulationWindowTest, TheDataAreaScrollsByTheWheelOnlyWhileItHasTheFocus) {
+    TChiForm* w = Make();
+    w->sbox_data->resize(w->sbox_data->width(), 300);
+    QScrollBar* bar = w->sbox_data->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 240);
+    auto wheel = [&](int delta) {
+        const QPointF at(20, 20);
+        QWheelEvent e(at, w->sbox_data->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w->sbox_data->viewport(), &e);
+    };
+    w->edt_anaman->setFocus();
+    wheel(-120);
+    EXPECT_EQ(bar->value(), 0);
+    // A click in the run-settings group gives the data area the focus.
+    QTest::mouseClick(w->gbox_set, Qt::LeftButton, Qt::NoModifier, QPoint(20, 40));
+    ASSERT_TRUE(w->sbox_data->hasFocus());
+    wheel(-120);  // one notch down: 120 pixels
+    EXPECT_EQ(bar->value(), 120);
+    wheel(-240);
+    wheel(120);
+    EXPECT_EQ(bar->value(), 240);
 }
