@@ -122,6 +122,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildLayout();
@@ -132,6 +133,7 @@ private:
     void StackGroups(int firstTop);
     void HeaderKeyDown(MarkedLineEdit* field, int key);
     void LaneCellKeyDown(LaneCell family, int index, QKeyEvent* event);
+    void LaneCellEdited(LaneCell family, int index);
     void DateTimePickerChange();
     FilePanel* filePanel_ = nullptr;
     QLabel* statusPanels_[2] = {nullptr, nullptr};
