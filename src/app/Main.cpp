@@ -44,11 +44,6 @@ const std::array<const char*, 7> ParamFileNames = {
 
 namespace {
 
-// The caption of the edition in use.
-QString Tr(const char* chinese, const char* english) {
-    return IsEnglishEdition() ? QString::fromUtf8(english) : QString::fromUtf8(chinese);
-}
-
 // A hint "short|long": the short part is the tool tip, the long part goes
 // to the status bar. Without a bar both are the whole text.
 void SetHint(QWidget* w, const QString& hint) {
@@ -95,9 +90,7 @@ QList<QMdiSubWindow*> ArrangeableWindows(QMdiArea* mdi) {
 }  // namespace
 
 QString TMainForm::FrameCaption() {
-    return IsEnglishEdition()
-               ? ProductTitle() + QStringLiteral(" Signalized Intersection Analysis")
-               : ProductTitle() + QStringLiteral(" 號誌化路口容量分析");
+    return ProductTitle() + EditionText(u" 號誌化路口容量分析", " Signalized Intersection Analysis");
 }
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
@@ -137,14 +130,14 @@ void TMainForm::BuildMenus() {
     bar->setObjectName(QStringLiteral("MainMenu"));
 
     auto menu = [&](QMenu*& m, const char* name, const char* zh, const char* en) {
-        m = new QMenu(Tr(zh, en), this);
+        m = new QMenu(EditionText(zh, en), this);
         m->setObjectName(QString::fromLatin1(name));
         m->menuAction()->setObjectName(QString::fromLatin1(name));
         bar->addMenu(m);
     };
     auto item = [&](QMenu* m, const char* name, const char* zh, const char* en,
                     const QKeySequence& key = {}, const QString& hint = {}) {
-        auto* a = new QAction(Tr(zh, en), this);
+        auto* a = new QAction(EditionText(zh, en), this);
         a->setObjectName(QString::fromLatin1(name));
         if (!key.isEmpty()) a->setShortcut(key);
         if (!hint.isEmpty()) SetHint(a, hint);
@@ -171,7 +164,7 @@ void TMainForm::BuildMenus() {
                          QKeySequence(QStringLiteral("Ctrl+P")), QStringLiteral("|列印分析專案結果"));
     FilePrintSetupItem = item(FileMenu, "FilePrintSetupItem", "&列印設定...", "&Printer Setup", {},
                               QStringLiteral("|列印設定"));
-    Compare = new QAction(Tr("案例比較", "Compare"), this);
+    Compare = new QAction(EditionText("案例比較", "Compare"), this);
     Compare->setObjectName(QStringLiteral("Compare"));
     if (!IsEnglishEdition()) FileMenu->addAction(Compare);
     File_line2 = line(FileMenu, "File_line2");
@@ -212,7 +205,7 @@ void TMainForm::BuildMenus() {
                        QKeySequence(QStringLiteral("Ctrl+B")));
 
     menu(WindowMenu, "WindowMenu", "視窗(&W)", "Window(&W)");
-    WindowTileItem = new QMenu(Tr("&依標題排列", "&Tile Arrange"), this);
+    WindowTileItem = new QMenu(EditionText("&依標題排列", "&Tile Arrange"), this);
     WindowTileItem->setObjectName(QStringLiteral("WindowTileItem"));
     WindowTileItem->menuAction()->setObjectName(QStringLiteral("WindowTileItem"));
     SetHint(WindowTileItem->menuAction(), QStringLiteral("|依標題排列所有視窗"));
@@ -374,7 +367,7 @@ void TMainForm::AskScreenResolution() {
     DisplayModes& display = SystemDisplayModes();
     QSize size;
     if (!display.CurrentMode(&size) || !ScreenSizeNeedsChange(size)) return;
-    const QString question = Tr(
+    const QString question = EditionText(
         "本軟體適用螢幕解析度為:1024*768，請問是否修改為適用螢幕解析度?",
         "WEXO is best viewed with 1024*768 resolution,would you want to change to the "
         "best-viewed resolution?");
