@@ -1,7 +1,5 @@
 #include "app/Main.h"
 
-#include "analysis/ui/ChildForm1.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -88,10 +86,6 @@ QList<QMdiSubWindow*> ArrangeableWindows(QMdiArea* mdi) {
 }
 
 }  // namespace
-
-QString TMainForm::FrameCaption() {
-    return ProductTitle() + EditionText(u" 號誌化路口容量分析", " Signalized Intersection Analysis");
-}
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     MainForm = this;
@@ -455,6 +449,22 @@ QMdiSubWindow* TMainForm::AddChildWindow(QWidget* window) {
 
 int TMainForm::ChildCount() const { return static_cast<int>(mdi_->subWindowList().size()); }
 
+MdiChildWindow* TMainForm::MakeWindow(WindowKind kind) {
+    const WindowMaker maker = RegisteredWindowMaker(kind);
+    if (!maker) return nullptr;
+    MdiChildWindow* window = maker();
+    if (window) AddChildWindow(window);
+    return window;
+}
+
+ProjectWindow* TMainForm::NewAnalysisWindow() {
+    auto* window = dynamic_cast<ProjectWindow*>(MakeWindow(WindowKind::Analysis));
+    if (!window) return nullptr;
+    window->setWindowTitle(QStringLiteral("INTERSECTION") + QString::number(ChildCount()));
+    window->ProjectName = window->windowTitle();
+    return window;
+}
+
 QWidget* TMainForm::ActiveChild() const {
     QMdiSubWindow* sub = mdi_->activeSubWindow();
     if (!sub) sub = mdi_->currentSubWindow();
@@ -594,18 +604,22 @@ QString TMainForm::StatusText() const { return panels_[0]->text(); }
 void TMainForm::FileNew() {
     AnalysisMode = false;
     OpenedFromFile = false;
-    TChiForm1::CreateNew();
+    NewAnalysisWindow();
 }
 
-// Open, Save and Save As belong to the project files' commands, which fill
-// these in.
+// Open and Save As belong to the project files' commands, which fill these
+// in, as they fill in SaveWindow and OpenProjectFile.
 void TMainForm::FileOpen() {}
-void TMainForm::FileSave() {}
+void TMainForm::FileSave() {
+    if (ProjectWindow* w = ActiveProjectWindow()) SaveWindow(w);
+}
 void TMainForm::FileSaveAs() {}
+void TMainForm::SaveWindow(ProjectWindow*) {}
+int TMainForm::OpenProjectFile(const QString&, ProjectOpener) { return 0; }
 // Opening an entry of the recent-file list belongs to that list's code.
 void TMainForm::File_historyClick(int) {}
-// The file browser window is its own window class; it opens from here.
-void TMainForm::ViewBrowserClick() {}
+// The file browser window opens through its maker, once one is registered.
+void TMainForm::ViewBrowserClick() { MakeWindow(WindowKind::Browser); }
 
 void TMainForm::FileCloseClick() {
     if (ChildCount() == 0) {

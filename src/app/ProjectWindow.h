@@ -37,8 +37,8 @@ enum class ProjectKind { Simulation = 0, Analysis = 1 };
 //   project commands on, as every created project window does);
 // - lays out the eight header fields made here and gives the window its
 //   embedded browser with SetBrowser() (CreateBrowser() from platform/ui);
-// - is put into the frame with MainForm->AddChildWindow(window) by whoever
-//   creates it (New, the project reader);
+// - is made by the maker registered for its kind (Frame.h), which the frame
+//   runs for New and the project reader and puts the window into the frame;
 // - calls MarkModified() on every change of an input (and may override it to
 //   add its own status text, calling the base first);
 // - overrides HasUnsavedMarks() when more than the header fields decide the

@@ -11,6 +11,7 @@
 #include "platform/Edition.h"
 #include "platform/Messages.h"
 #include "project/ProjectFile.h"
+#include "doubles/RecordingMessages.h"
 
 namespace {
 

@@ -26,8 +26,7 @@
 #include "analysis/ReportFiles.h"
 #include "analysis/ui/LaneGroupTable.h"
 #include "app/AboutForm.h"
-#include "app/Application.h"
-#include "app/Main.h"
+#include "app/Frame.h"
 #include "platform/Edition.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
@@ -65,18 +64,6 @@ TChiForm1::~TChiForm1() {
     // The controls go first, while the project they are bound to still exists.
     for (MarkedLineEdit* field : HeaderFields()) field->removeEventFilter(this);
     delete split_main;
-}
-
-TChiForm1* TChiForm1::CreateNew() {
-    auto* window = new TChiForm1;
-    int count = 1;
-    if (MainForm) {
-        MainForm->AddChildWindow(window);
-        count = MainForm->ChildCount();
-    }
-    window->setWindowTitle(QStringLiteral("INTERSECTION") + QString::number(count));
-    window->ProjectName = window->windowTitle();
-    return window;
 }
 
 // ---------------------------------------------------------------------------
@@ -365,7 +352,8 @@ void TChiForm1::FormCreate() {
     PhaseSelected.fill(false);
     for (auto& row : Project.PhaseMovements) row.fill(0);
     // 5. A new project starts with no volumes and a PHF row of 90.
-    if (!MainForm || !MainForm->OpenedFromFile) {
+    Frame* frame = MainFrame();
+    if (!frame || !frame->OpenedFromFile) {
         for (auto& row : Project.VolumeTable) row.fill(0);
         Project.PhfPercent.fill(90);
     }
@@ -374,8 +362,8 @@ void TChiForm1::FormCreate() {
     panel_title->setText(Project.Header.Title);
     // 7. The window's own parameter tables.
     ParamFilePaths paths{};
-    if (MainForm)
-        for (int k = 0; k < kParameterTableCount; ++k) paths[k] = MainForm->ParamFilePaths[k];
+    if (frame)
+        for (int k = 0; k < kParameterTableCount; ++k) paths[k] = frame->ParamFilePaths[k];
     Tables = LoadParameterTables(paths);
     // 8. The lane-group table (the phase plan group keeps its place above it).
     LaneTable->BuildLaneGroupControls();
@@ -515,8 +503,8 @@ void TChiForm1::LaneCellKeyDown(LaneCell family, int, QKeyEvent* event) {
 
 void TChiForm1::ArrivalTypeChange() {
     MarkModified();
-    if (MainForm)
-        MainForm->SetStatusText(
+    if (Frame* frame = MainFrame())
+        frame->SetStatusText(
             EditionText(u"請按計算鈕進行計算!", "Please Click \"Calculate\" Button to analyze!"));
 }
 
@@ -525,9 +513,9 @@ void TChiForm1::ArrivalTypeChange() {
 
 void TChiForm1::WriteAnalysisReport() {
     ReportLogos logos;
-    if (MainForm) {
-        logos.LogoPath = MainForm->LogoPath;
-        logos.SmallLogoPath = MainForm->SmallLogoPath;
+    if (Frame* frame = MainFrame()) {
+        logos.LogoPath = frame->LogoPath;
+        logos.SmallLogoPath = frame->SmallLogoPath;
     }
     ::WriteAnalysisReport(Project, ReportPath, logos);
     if (browser()) browser()->Navigate(ReportAddress(ReportPath).toString());
@@ -608,7 +596,8 @@ void TChiForm1::FileListBox1DblClick() {
     const QString path = QDir(currentFolder_).absoluteFilePath(item->text());
     const int dot = path.lastIndexOf(QLatin1Char('.'));
     const QString extension = dot >= 0 ? path.mid(dot) : QString();
-    // A project file is opened by the project reader, which is not part of
-    // this window; any other file goes to the program the desktop associates with it.
+    // A project file is opened by the frame's project reader; any other file
+    // goes to the program the desktop associates with it.
     if (extension.compare(QStringLiteral(".ZUL"), Qt::CaseInsensitive) != 0) ShellOpen(path);
+    else if (Frame* frame = MainFrame()) frame->OpenProjectFile(path, ProjectOpener::FilePanel);
 }

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/AboutForm.h"
-#include "app/Main.h"
+#include "app/Frame.h"
 #include "platform/Edition.h"
 #include "platform/UserFolders.h"
 #include "platform/ui/Browser.h"
@@ -69,7 +69,8 @@ void TChiForm::FormCreate() {
     HelpFile = ProgramFolder() + QStringLiteral("PELIX2001HELP.chm");
     DateTimePicker->setDate(QDate::currentDate());
     // A new project (not about to be filled from a file) gets the mode title.
-    if (MainForm && !MainForm->OpenedFromFile && !MainForm->AnalysisMode)
+    const Frame* frame = MainFrame();
+    if (frame && !frame->OpenedFromFile && !frame->AnalysisMode)
         panel_title->setText(ProductTitle() + QStringLiteral("(模擬模式)"));
 }
 
