@@ -494,8 +494,8 @@ QString AnalysisReportText(const AnalysisProject& project, const QString& report
 }
 
 bool WriteAnalysisReport(const AnalysisProject& project, const QString& reportPath, const ReportLogos& logos,
-                         Edition edition) {
-    // The page is built in full before the file is opened, so an error while
+                         Edition edition, QString* error) {
+    // The page is built in full before the file is touched, so an error while
     // building it leaves the previous page intact.
-    return WriteReportFile(reportPath, AnalysisReportText(project, reportPath, logos, edition));
+    return WriteReportFile(reportPath, AnalysisReportText(project, reportPath, logos, edition), error);
 }

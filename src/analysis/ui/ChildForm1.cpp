@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -372,10 +371,6 @@ void TChiForm1::FormCreate() {
     // 9. The report file of this window, created empty.
     EnsurePrivateFolder(ReportFolder());
     ReportPath = ReportFilePath();
-    {
-        QFile file(ReportPath);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.close();
-    }
     // 10. The first report.
     WriteAnalysisReport();
     // 11. The quick navigation list.
@@ -517,7 +512,12 @@ void TChiForm1::WriteAnalysisReport() {
         logos.LogoPath = frame->LogoPath;
         logos.SmallLogoPath = frame->SmallLogoPath;
     }
-    ::WriteAnalysisReport(Project, ReportPath, logos);
+    QString error;
+    if (!::WriteAnalysisReport(Project, ReportPath, logos, CurrentEdition(), &error)) {
+        // The file keeps the page it held, and the browser goes on showing it.
+        ShowError(error);
+        return;
+    }
     if (browser()) browser()->Navigate(ReportAddress(ReportPath).toString());
 }
 
