@@ -28,7 +28,9 @@ QString ReportFilePath(const QTime& time = QTime::currentTime());
 
 // The bitmap of phase `phase` (1..8) of the window whose report is at
 // `reportPath`: it lives beside the report, named after it
-// ("7512.htm" -> "7512_zulp3.bmp"), so each window has its own diagrams.
+// ("7512.htm" -> "7512_zulp3.bmp"), so each window has its own diagrams;
+// as the report's name was free of them on disk when it was created, they
+// belong to that window alone.
 QString PhaseDiagramPath(const QString& reportPath, int phase);
 // The same file as the report refers to it: the bare file name, which the
 // browser resolves against the report's own address.
