@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts `signal` in its working folder
-# (the build's workdir/, which holds the default parameter tables).
+# (the build's workdir/, which holds the default parameter tables and the
+# report logos).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

@@ -36,3 +36,6 @@ fi
 BUILD_DIR=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD_DIR" -j "$(nproc)"
+
+# The report logos: into the working folder and the per-user data folder.
+bash scripts/install-logos.sh "$BUILD_DIR/workdir"

@@ -62,6 +62,10 @@ private:
 // percent-encoded apart from their slashes.
 void ReportHeader(ReportText& out, const QString& title, const ReportLogos& logos);
 
+// The opening of a bordered, centred report table with one pixel between
+// its cells: <table align="center" border="2" cellspacing=1 cellpadding=4>
+QString ReportTableStart();
+
 // Writes `text` to `path` as Big5, whole or not at all: a page that cannot
 // be written leaves the previous one as it was. Returns false then, with
 // `error` (when given) naming the path and the reason.

@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -368,6 +369,14 @@ void TChiForm1::FormCreate() {
     LaneTable->BuildLaneGroupControls();
     connect(LaneTable, &LaneGroupTable::cellKeyDown, this, &TChiForm1::LaneCellKeyDown);
     connect(LaneTable, &LaneGroupTable::arrivalChange, this, &TChiForm1::ArrivalTypeChange);
+    // Every change that reaches the project through the table marks it, so
+    // closing asks before the change is lost: a typed value when the field
+    // is left or clicked again, a box, an up-down, the volume button.
+    connect(LaneTable, &LaneGroupTable::cellExit, this, &TChiForm1::LaneCellEdited);
+    connect(LaneTable, &LaneGroupTable::cellClick, this, &TChiForm1::LaneCellEdited);
+    connect(LaneTable, &LaneGroupTable::boxClick, this, [this] { MarkModified(); });
+    connect(LaneTable, &LaneGroupTable::upDownClick, this, [this] { MarkModified(); });
+    connect(LaneTable, &LaneGroupTable::volumeClick, this, [this] { MarkModified(); });
     // 9. The report file of this window, created empty.
     EnsurePrivateFolder(ReportFolder());
     ReportPath = ReportFilePath();
@@ -479,10 +488,17 @@ bool TChiForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // ---------------------------------------------------------------------------
-// Lane-group table: the help key of the cells that have no validator, and
-// the arrival type
+// Lane-group table: the mark of a typed change, the help key of the cells
+// that have no validator, and the arrival type
 
-void TChiForm1::LaneCellKeyDown(LaneCell family, int, QKeyEvent* event) {
+void TChiForm1::LaneCellEdited(LaneCell family, int index) {
+    auto* edit = qobject_cast<QLineEdit*>(LaneTable->CellAt(family, index));
+    if (edit && edit->isModified()) MarkModified();
+}
+
+void TChiForm1::LaneCellKeyDown(LaneCell family, int index, QKeyEvent* event) {
+    // A key pressed in a field that holds a typed change marks the project.
+    LaneCellEdited(family, index);
     if (event->key() != Qt::Key_F1) return;
     switch (family) {
     case LaneCell::Median: case LaneCell::Sep: case LaneCell::MotoArea: case LaneCell::MotoWidth:
@@ -501,6 +517,13 @@ void TChiForm1::ArrivalTypeChange() {
     if (Frame* frame = MainFrame())
         frame->SetStatusText(
             EditionText(u"請按計算鈕進行計算!", "Please Click \"Calculate\" Button to analyze!"));
+}
+
+void TChiForm1::closeEvent(QCloseEvent* event) {
+    // Closing leaves the field being edited: a value typed into a cell of the
+    // table counts before the save question is asked.
+    LaneTable->LeaveEditedCell();
+    ProjectWindow::closeEvent(event);
 }
 
 // ---------------------------------------------------------------------------

@@ -118,6 +118,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildLayout();
@@ -128,6 +129,7 @@ private:
     void StackGroups(int firstTop);
     void HeaderKeyDown(MarkedLineEdit* field, int key);
     void LaneCellKeyDown(LaneCell family, int index, QKeyEvent* event);
+    void LaneCellEdited(LaneCell family, int index);
     void DateTimePickerChange();
     void FillDirectoryList();
     void FillFileList();

@@ -1,0 +1,202 @@
+// The product's report logos: installed by the set-up script where start-up
+// finds them, and shown loaded in a report written with them.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QMdiArea>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <gtest/gtest.h>
+
+#include "analysis/ui/ChildForm1.h"
+#include "platform/UserFolders.h"
+#include "platform/ui/WebBrowser.h"
+#include "frame_test_support.h"
+
+inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << " x " << s.height(); }
+
+namespace {
+
+QString SourceFolder() { return QStringLiteral(TEST_DATA_DIR "/../.."); }
+
+// Runs the logo installer as the set-up scripts do, into `workFolder` and the
+// data folder of the current JUNCTA_USER_HOME.
+bool InstallLogos(const QString& workFolder) {
+    QProcess p;
+    p.start(QStringLiteral("bash"), {SourceFolder() + QStringLiteral("/scripts/install-logos.sh"), workFolder});
+    if (!p.waitForFinished(30000)) return false;
+    EXPECT_EQ(p.readAllStandardError(), QByteArray());
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+QString InstalledLogo(const char* name) { return AppDataFolder() + QStringLiteral("WEXO/Img/") + QLatin1String(name); }
+
+QSize PictureSize(const QString& path, QByteArray* format = nullptr) {
+    QImageReader reader(path);
+    if (format) *format = reader.format();
+    return reader.size();
+}
+
+}  // namespace
+
+// The frame started in a working folder the installer filled finds both
+// pictures, without a message, and they are the GIFs of the sizes the report
+// header lays out.
+TEST_F(FrameTestBase, InstalledLogosAreFoundAtStartUp) {
+    ASSERT_TRUE(InstallLogos(work.path()));
+    TMainForm frame;
+    EXPECT_EQ(frame.LogoPath, InstalledLogo("KUV.gif"));
+    EXPECT_EQ(frame.SmallLogoPath, InstalledLogo("kuv_logo_s.gif"));
+    EXPECT_TRUE(recorder->boxes.isEmpty());
+
+    struct Expected {
+        QString path;
+        QSize size;
+    };
+    for (const Expected& e : {Expected{frame.LogoPath, {510, 250}}, Expected{frame.SmallLogoPath, {29, 25}},
+                              Expected{work.filePath("KUV.gif"), {510, 250}},
+                              Expected{work.filePath("kuv_logo_s.gif"), {29, 25}}}) {
+        QByteArray format;
+        EXPECT_EQ(PictureSize(e.path, &format), e.size) << e.path.toStdString();
+        EXPECT_EQ(format, QByteArray("gif")) << e.path.toStdString();
+    }
+}
+
+// Running the set-up again refreshes the working folder but keeps a picture
+// the user put into the data folder in place of the product's.
+TEST_F(FrameTestBase, ReinstallingKeepsTheUsersOwnLogo) {
+    ASSERT_TRUE(QDir().mkpath(AppDataFolder() + QStringLiteral("WEXO/Img")));
+    QImage own(510, 250, QImage::Format_RGB32);
+    own.fill(Qt::darkCyan);
+    ASSERT_TRUE(own.save(InstalledLogo("KUV.gif"), "PNG"));  // any picture will do
+    QFile stale(work.filePath("kuv_logo_s.gif"));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("not a picture");
+    stale.close();
+
+    ASSERT_TRUE(InstallLogos(work.path()));
+    ASSERT_TRUE(InstallLogos(work.path()));  // a second run changes nothing
+    EXPECT_EQ(QImage(InstalledLogo("KUV.gif")).pixelColor(5, 5), QColor(Qt::darkCyan));
+    EXPECT_EQ(PictureSize(InstalledLogo("kuv_logo_s.gif")), QSize(29, 25));
+    EXPECT_EQ(PictureSize(work.filePath("kuv_logo_s.gif")), QSize(29, 25));
+}
+
+namespace {
+
+// An analysis window in a frame whose working folder holds the default
+// parameter tables and the installed logos, with the real embedded browser.
+class InstalledLogosWindowTest : public FrameTestBase {
+protected:
+    void SetUp() override {
+        FrameTestBase::SetUp();
+        recording_ = InstallBrowserFactory({});
+        const QDir tables(SourceFolder() + QStringLiteral("/resources/tables"));
+        for (const QString& name : tables.entryList({QStringLiteral("*.ini")}))
+            QFile::copy(tables.filePath(name), work.filePath(name));
+        ASSERT_TRUE(InstallLogos(work.path()));
+    }
+    void TearDown() override {
+        CloseFrame();
+        InstallBrowserFactory(std::move(recording_));
+        FrameTestBase::TearDown();
+    }
+
+    // Starts the frame and opens a new analysis window; waits for its report.
+    TChiForm1* NewWindowWithReport() {
+        frame = std::make_unique<TMainForm>();
+        frame->resize(1024, 768);
+        frame->show();
+        frame->FileNew();
+        auto* w = qobject_cast<TChiForm1*>(frame->ActiveChild());
+        if (!w) return nullptr;
+        QSignalSpy loaded(w->browser(), &Browser::NavigateComplete);
+        if (loaded.isEmpty() && !loaded.wait(60000)) return nullptr;
+        return w;
+    }
+
+    void CloseFrame() {
+        if (!frame) return;
+        frame->ClientArea()->closeAllSubWindows();
+        frame.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::unique_ptr<TMainForm> frame;
+
+private:
+    BrowserFactory recording_;
+};
+
+// Evaluates `script` in a world of its own, which the page's own (disabled)
+// scripting does not govern.
+QVariant Evaluate(QWebEnginePage* page, const QString& script) {
+    QVariant result;
+    bool done = false;
+    page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant& v) {
+        result = v;
+        done = true;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
+    return result;
+}
+
+}  // namespace
+
+// The window's own report, served to its browser as it is to a user, shows
+// both logos loaded: natural sizes of the pictures, not a broken-image mark.
+TEST_F(InstalledLogosWindowTest, ReportShowsBothLogosLoaded) {
+    for (Edition e : {Edition::Chinese, Edition::English}) {
+        SetEdition(e);
+        TChiForm1* w = NewWindowWithReport();
+        ASSERT_NE(w, nullptr);
+        auto* web = qobject_cast<WebBrowser*>(w->browser());
+        ASSERT_NE(web, nullptr);
+        // Pictures may finish after the page's own load.
+        const QString sizes = QStringLiteral(
+            "(() => { const w = document.getElementById('layer'); const s = document.images[1];"
+            " return [w.complete && s.complete, w.naturalWidth, w.naturalHeight, s.naturalWidth,"
+            " s.naturalHeight].join(','); })()");
+        QString got;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                got = Evaluate(web->page(), sizes).toString();
+                return got.startsWith(QLatin1String("true"));
+            },
+            20000));
+        EXPECT_EQ(got, QStringLiteral("true,510,250,29,25"));
+        EXPECT_TRUE(
+            Evaluate(web->page(), QStringLiteral("document.images[1].src.endsWith('/WEXO/Img/kuv_logo_s.gif')"))
+                .toBool());
+        EXPECT_TRUE(recorder->boxes.isEmpty());
+        CloseFrame();
+    }
+}
+
+// Pictures of an analysis window showing its report with the logos, as it
+// opens and with the report pane drawn up. Run by hand under a display:
+//   JUNCTA_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+//     ./gui_tests --gtest_also_run_disabled_tests --gtest_filter='*LogosScreenshot*'
+TEST_F(InstalledLogosWindowTest, DISABLED_LogosScreenshot) {
+    const QString outDir = qEnvironmentVariable("JUNCTA_SCREENSHOT_DIR");
+    ASSERT_FALSE(outDir.isEmpty());
+    QDir().mkpath(outDir);
+    for (Edition e : {Edition::Chinese, Edition::English}) {
+        SetEdition(e);
+        TChiForm1* w = NewWindowWithReport();
+        ASSERT_NE(w, nullptr);
+        frame->showMaximized();
+        QTest::qWait(2000);
+        const QString name = e == Edition::Chinese ? QStringLiteral("signal") : QStringLiteral("tavrik");
+        EXPECT_TRUE(frame->grab().save(QDir(outDir).filePath(name + QStringLiteral("-window-logos.png"))));
+        // The report pane drawn up to the header fields, so the watermark shows.
+        w->split_main->setSizes({60, 2000});
+        QTest::qWait(1000);
+        EXPECT_TRUE(frame->grab().save(QDir(outDir).filePath(name + QStringLiteral("-report-logos.png"))));
+        CloseFrame();
+    }
+}
