@@ -15,6 +15,7 @@
 
 #include "frame_test_support.h"
 #include "simulation/ui/ChildForm.h"
+#include "doubles/ui/RecordingBrowser.h"
 
 namespace {
 

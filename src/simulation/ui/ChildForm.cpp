@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
@@ -813,9 +812,7 @@ void TChiForm::HeaderKeyDown(MarkedLineEdit* field, int key) {
     if (IsEnterKey(key)) WriteBasicDataReport();
 }
 
-void TChiForm::closeEvent(QCloseEvent* event) {
-    SimulationFrame::KeepPreviewState([&] { ProjectWindow::closeEvent(event); });
-}
+PreviewOnLastClose TChiForm::PreviewWhenLastClosed() const { return PreviewOnLastClose::Keep; }
 
 // ---------------------------------------------------------------------------
 // Events
@@ -1228,8 +1225,10 @@ void TChiForm::UD_schperClick() {
 void TChiForm::FileListBox1DblClick() {
     const QString path = btn_lane1->SelectedFilePath();
     if (path.isEmpty()) return;
+    // A project file is opened by the frame's project reader; any other file
+    // goes to the program the desktop associates with it.
     if (HasProjectExtension(path))
-        SimulationFrame::OpenProjectFile(path);
+        SimulationFrame::OpenFromFilePanel(path);
     else
         ShellOpen(path);
 }

@@ -232,7 +232,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // Closing the last simulation window leaves the frame's Preview as it was.
+    PreviewOnLastClose PreviewWhenLastClosed() const override;
 
 private:
     void BuildLayout();
