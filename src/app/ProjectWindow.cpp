@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "analysis/AnalysisProject.h"
 #include "analysis/ProjectFields.h"
 #include "app/Frame.h"
 #include "platform/Messages.h"
@@ -55,6 +56,16 @@ bool ProjectWindow::AnyHeaderFieldMarked() const {
     for (const MarkedLineEdit* field : HeaderFields())
         if (field->Modified()) return true;
     return false;
+}
+
+void ProjectWindow::ShowHeaderFields(const ProjectHeader& h) {
+    const QString texts[] = {h.Analyst, h.Agency, h.AnalysisPeriod, h.Owner,
+                             h.AnalysisYear, h.Description, h.StreetEW, h.StreetSN};
+    const auto fields = HeaderFields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        fields[i]->setText(texts[i]);
+        fields[i]->SetModified(false);
+    }
 }
 
 void ProjectWindow::MarkModified() {

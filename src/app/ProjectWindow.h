@@ -6,6 +6,7 @@
 
 class Browser;
 class MarkedLineEdit;
+struct ProjectHeader;
 class QMenu;
 
 // What the closing of the frame's last child window does to the frame's
@@ -74,6 +75,9 @@ public:
     std::array<MarkedLineEdit*, 8> HeaderFields() const;
     // True when one of the eight carries its modified mark.
     bool AnyHeaderFieldMarked() const;
+    // Shows the texts of `header` in the eight fields, none of them marked
+    // (a project just read or made). The title and date are the window's own.
+    void ShowHeaderFields(const ProjectHeader& header);
 
     QString ProjectPath;   // the project's file; empty until saved (or when made by New)
     QString ProjectName;   // the name in the save question

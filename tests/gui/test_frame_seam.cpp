@@ -1,11 +1,14 @@
 // What the windows ask of the frame through its interface: windows made by
 // kind through registered makers, the save question saving the window that
 // asks, and the file panel handing project files to the frame's reader.
+#include <QDateEdit>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "analysis/ui/ChildForm1.h"
@@ -183,4 +186,68 @@ TEST_F(FrameSeam, FilePanelHandsProjectFilesToTheFramesReader) {
     EXPECT_EQ(paths, QStringList({work.absoluteFilePath(QStringLiteral("B.ZUL")),
                                   work.absoluteFilePath(QStringLiteral("a.zul"))}));
     EXPECT_TRUE(shell->opened.isEmpty());
+}
+
+// A project just read shows each header text in its own field, none marked,
+// its title and date in the window's own controls; in the analysis window the
+// fields write back into the project what it held.
+TEST_F(FrameSeam, ProjectWindowsShowEachHeaderTextInItsOwnField) {
+    ProjectHeader h;
+    h.Title = QStringLiteral("title");
+    h.Analyst = QStringLiteral("analyst");
+    h.Agency = QStringLiteral("agency");
+    h.Owner = QStringLiteral("owner");
+    h.AnalysisPeriod = QStringLiteral("period");
+    h.AnalysisDate = QDate(2012, 12, 18);
+    h.AnalysisYear = QStringLiteral("year");
+    h.Description = QStringLiteral("description");
+    h.StreetEW = QStringLiteral("east-west");
+    h.StreetSN = QStringLiteral("south-north");
+    const struct {
+        WindowKind kind;
+        std::function<void(ProjectWindow*)> show;
+        std::function<QLabel*(ProjectWindow*)> title;
+        std::function<QDateEdit*(ProjectWindow*)> date;
+    } cases[] = {
+        {WindowKind::Analysis,
+         [&](ProjectWindow* w) {
+             auto* a = static_cast<TChiForm1*>(w);
+             a->Project.Header = h;
+             a->ShowProject();
+         },
+         [](ProjectWindow* w) { return static_cast<TChiForm1*>(w)->panel_title; },
+         [](ProjectWindow* w) { return static_cast<TChiForm1*>(w)->DateTimePicker; }},
+        {WindowKind::Simulation, [&](ProjectWindow* w) { static_cast<TChiForm*>(w)->ShowHeader(h); },
+         [](ProjectWindow* w) { return static_cast<TChiForm*>(w)->panel_title; },
+         [](ProjectWindow* w) { return static_cast<TChiForm*>(w)->DateTimePicker; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind == WindowKind::Analysis ? "analysis" : "simulation");
+        auto* w = dynamic_cast<ProjectWindow*>(frame->MakeWindow(c.kind));
+        ASSERT_NE(w, nullptr);
+        for (MarkedLineEdit* f : w->HeaderFields()) {
+            f->setText(QStringLiteral("typed"));
+            f->SetModified(true);
+        }
+        c.show(w);
+        const QPair<MarkedLineEdit*, QString> expected[] = {
+            {w->edt_anaman, h.Analyst},     {w->edt_compan, h.Agency},
+            {w->edt_anatime, h.AnalysisPeriod}, {w->edt_jurisdict, h.Owner},
+            {w->edt_anayear, h.AnalysisYear},   {w->edt_prodescript, h.Description},
+            {w->edt_EW, h.StreetEW},        {w->edt_SN, h.StreetSN}};
+        for (const auto& [field, text] : expected) {
+            EXPECT_EQ(field->text(), text) << field->objectName().toStdString();
+            EXPECT_FALSE(field->Modified()) << field->objectName().toStdString();
+        }
+        EXPECT_EQ(c.title(w)->text(), h.Title);
+        EXPECT_EQ(c.date(w)->date(), h.AnalysisDate);
+        if (auto* a = qobject_cast<TChiForm1*>(w)) {
+            const ProjectHeader& kept = a->Project.Header;
+            EXPECT_EQ(QStringList({kept.Analyst, kept.Agency, kept.AnalysisPeriod, kept.Owner, kept.AnalysisYear,
+                                   kept.Description, kept.StreetEW, kept.StreetSN}),
+                      QStringList({h.Analyst, h.Agency, h.AnalysisPeriod, h.Owner, h.AnalysisYear, h.Description,
+                                   h.StreetEW, h.StreetSN}));
+        }
+    }
+    ClearMarks();
 }

@@ -784,13 +784,7 @@ ProjectHeader TChiForm::Header() const {
 
 void TChiForm::ShowHeader(const ProjectHeader& h) {
     panel_title->setText(h.Title);
-    const QString texts[] = {h.Analyst, h.Agency, h.AnalysisPeriod, h.Owner,
-                             h.AnalysisYear, h.Description, h.StreetEW, h.StreetSN};
-    const auto fields = HeaderFields();
-    for (int i = 0; i < 8; ++i) {
-        fields[i]->setText(texts[i]);
-        fields[i]->SetModified(false);
-    }
+    ShowHeaderFields(h);
     settingDate_ = true;
     DateTimePicker->setDate(h.AnalysisDate);
     settingDate_ = false;
