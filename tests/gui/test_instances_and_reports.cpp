@@ -15,6 +15,7 @@
 #include "platform/UserFolders.h"
 #include "platform/ui/SingleInstance.h"
 #include "platform/ui/WebBrowser.h"
+#include "simulation/ui/ChildForm.h"
 #include "doubles/ui/RecordingBrowserDialogs.h"
 #include "frame_test_support.h"
 
@@ -112,30 +113,42 @@ TEST_F(FrameTestBase, TwoProgramsStartedTogetherEachKeepTheirWindowsPages) {
 // ---------------------------------------------------------------- failed writes
 
 // A page that cannot be rewritten is told, with its path and the reason; the
-// browser goes on showing what it showed.
-TEST_F(FrameTestBase, AnalysisWindowSaysSoWhenItsPageCannotBeWritten) {
+// browser goes on showing what it showed. So in both project windows.
+TEST_F(FrameTestBase, ProjectWindowsSaySoWhenTheirPageCannotBeWritten) {
     CopyTables(work);
-    TMainForm frame;
-    frame.FileNew();
-    auto* w = qobject_cast<TChiForm1*>(frame.ActiveChild());
-    ASSERT_NE(w, nullptr);
-    auto* web = static_cast<RecordingBrowser*>(w->browser());
-    const int shown = static_cast<int>(web->navigations.size());
-    ASSERT_GE(shown, 1);
-    ASSERT_TRUE(recorder->boxes.isEmpty());
+    const struct {
+        WindowKind kind;
+        std::function<void(ProjectWindow*)> rewrite;
+    } cases[] = {
+        {WindowKind::Analysis, [](ProjectWindow* w) { static_cast<TChiForm1*>(w)->WriteAnalysisReport(); }},
+        {WindowKind::Simulation, [](ProjectWindow* w) { static_cast<TChiForm*>(w)->WriteBasicDataReport(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind == WindowKind::Analysis ? "analysis" : "simulation");
+        recorder->boxes.clear();
+        recorder->beeps.clear();
+        TMainForm frame;
+        auto* w = dynamic_cast<ProjectWindow*>(frame.MakeWindow(c.kind));
+        ASSERT_NE(w, nullptr);
+        auto* web = static_cast<RecordingBrowser*>(w->browser());
+        const int shown = static_cast<int>(web->navigations.size());
+        ASSERT_GE(shown, 1);
+        ASSERT_TRUE(recorder->boxes.isEmpty());
 
-    // The folder is gone (another hand emptied the cache).
-    ASSERT_TRUE(QDir(QFileInfo(w->ReportPath).path()).removeRecursively());
-    w->WriteAnalysisReport();
-    ASSERT_EQ(recorder->boxes.size(), 1);
-    EXPECT_EQ(recorder->boxes[0].caption, QStringLiteral("錯誤訊息視窗"));
-    EXPECT_EQ(recorder->boxes[0].icon, MessageIcon::Stop);
-    EXPECT_TRUE(recorder->boxes[0].text.contains(w->ReportPath)) << recorder->boxes[0].text.toStdString();
-    EXPECT_TRUE(recorder->boxes[0].text.contains(QStringLiteral("No such file or directory")))
-        << recorder->boxes[0].text.toStdString();
-    EXPECT_EQ(recorder->beeps, QList<BeepKind>{BeepKind::Stop});
-    EXPECT_EQ(web->navigations.size(), shown);
-    w->ProjectModified = false;
+        // The folder is gone (another hand emptied the cache).
+        ASSERT_TRUE(QDir(QFileInfo(w->ReportPath).path()).removeRecursively());
+        c.rewrite(w);
+        ASSERT_EQ(recorder->boxes.size(), 1);
+        EXPECT_EQ(recorder->boxes[0].caption, QStringLiteral("錯誤訊息視窗"));
+        EXPECT_EQ(recorder->boxes[0].icon, MessageIcon::Stop);
+        EXPECT_TRUE(recorder->boxes[0].text.contains(w->ReportPath)) << recorder->boxes[0].text.toStdString();
+        EXPECT_TRUE(recorder->boxes[0].text.contains(QStringLiteral("No such file or directory")))
+            << recorder->boxes[0].text.toStdString();
+        EXPECT_EQ(recorder->beeps, QList<BeepKind>{BeepKind::Stop});
+        EXPECT_EQ(web->navigations.size(), shown);
+        w->ProjectModified = false;
+        for (MarkedLineEdit* f : w->HeaderFields()) f->SetModified(false);
+    }
 }
 
 // Exporting the page to PDF and printing it to a file: a file that cannot

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
-#include <QFile>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -689,13 +688,9 @@ void TChiForm::FormCreate() {
     // 8. The controls made at run time.
     CreateBusStopRows();
     CreateTurnPercentEdits();
-    // 9. The page of this window, in a report file of its own.
+    // 9. The page of this window, in a report file of its own, created empty.
     EnsurePrivateFolder(ReportFolder());
     ReportPath = ReportFilePath();
-    {
-        QFile file(ReportPath);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.close();
-    }
     WriteBasicDataReport();
 }
 
@@ -791,8 +786,12 @@ void TChiForm::ShowHeader(const ProjectHeader& h) {
 }
 
 void TChiForm::WriteBasicDataReport() {
-    // A page that cannot be written leaves the previous one, which is shown again.
-    WriteBasicDataPage(Header(), ReportPath, SimulationFrame::Logos());
+    QString error;
+    if (!WriteBasicDataPage(Header(), ReportPath, SimulationFrame::Logos(), &error)) {
+        // The file keeps the page it held, and the browser goes on showing it.
+        ShowError(error);
+        return;
+    }
     if (browser()) browser()->Navigate(ReportAddress(ReportPath).toString());
 }
 
