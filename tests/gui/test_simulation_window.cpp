@@ -134,8 +134,6 @@ protected:
     ScopedShellRecorder shell;
     ScopedHelpRecorder help;
     ScopedInputBoxRecorder input;
-
-private:
 };
 
 // ---------------------------------------------------------------------------
