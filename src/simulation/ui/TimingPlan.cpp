@@ -510,6 +510,16 @@ bool TTimingForm::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+void TTimingForm::keyPressEvent(QKeyEvent* e) {
+    // Enter presses a focused button only (the reset button at the first
+    // opening); in a field it does nothing.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget())) b->click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
 void TTimingForm::PhaseImageClick(int phase) {
     QImage& picture = Img_phase[phase]->Picture();
     picture.fill(Qt::white);
