@@ -11,7 +11,7 @@ const QString kTabs5 = QStringLiteral("\t\t\t\t\t");
 const QString kTabs6 = QStringLiteral("\t\t\t\t\t\t");
 const QString kPageBreak = QStringLiteral(R"(<p style="page-break-before: always;"></p>)");
 const QString kTableStart0 = QStringLiteral(R"(<table align="center" border="2" cellspacing=0 cellpadding=4>)");
-const QString kTableStart1 = QStringLiteral(R"(<table align="center" border="2" cellspacing=1 cellpadding=4>)");
+const QString kTableStart1 = ReportTableStart();
 const QString kTableEnd = QStringLiteral("</table>");
 
 // Cells of the lane-group rows.

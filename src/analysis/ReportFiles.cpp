@@ -92,6 +92,10 @@ void ReportHeader(ReportText& out, const QString& title, const ReportLogos& logo
                  2);
 }
 
+QString ReportTableStart() {
+    return QStringLiteral(R"(<table align="center" border="2" cellspacing=1 cellpadding=4>)");
+}
+
 bool WriteReportFile(const QString& path, const QString& text) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;

@@ -57,6 +57,10 @@ private:
 // percent-encoded apart from their slashes.
 void ReportHeader(ReportText& out, const QString& title, const ReportLogos& logos);
 
+// The opening of a bordered, centred report table with one pixel between
+// its cells: <table align="center" border="2" cellspacing=1 cellpadding=4>
+QString ReportTableStart();
+
 // Writes `text` to `path` as Big5, truncating the file first. Returns false
 // when the file cannot be opened (nothing is written then) or when the bytes
 // could not all be written.

@@ -11,52 +11,17 @@
 #include "platform/Edition.h"
 #include "platform/Messages.h"
 #include "project/ProjectFile.h"
+#include "../common/ProjectTokens.h"
 
 namespace {
 
 const QDate kDate(2026, 12, 16);
-
-// Tokens split on ASCII white space, as every reader sees them.
-std::vector<QByteArray> Tokens(const QByteArray& bytes) {
-    std::vector<QByteArray> out;
-    qsizetype i = 0;
-    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (i < bytes.size()) {
-        while (i < bytes.size() && space(bytes[i])) ++i;
-        const qsizetype start = i;
-        while (i < bytes.size() && !space(bytes[i])) ++i;
-        if (i > start) out.push_back(bytes.mid(start, i - start));
-    }
-    return out;
-}
-
-// Replaces token `index` (0-based) by `replacement`.
-QByteArray ReplaceToken(const QByteArray& bytes, int index, const QByteArray& replacement) {
-    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    qsizetype i = 0;
-    for (int k = 0;; ++k) {
-        while (i < bytes.size() && space(bytes[i])) ++i;
-        const qsizetype start = i;
-        while (i < bytes.size() && !space(bytes[i])) ++i;
-        if (start >= bytes.size()) return bytes;
-        if (k == index) return bytes.left(start) + replacement + bytes.mid(i);
-    }
-}
 
 QByteArray Fixture(const char* name) {
     QFile f(QStringLiteral(TEST_DATA_DIR "/project/") + QLatin1String(name));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
     return f.readAll();
 }
-
-class EditionGuard {
-public:
-    explicit EditionGuard(Edition e) : saved_(CurrentEdition()) { SetEdition(e); }
-    ~EditionGuard() { SetEdition(saved_); }
-
-private:
-    Edition saved_;
-};
 
 // A project in which every stored field holds a value that tells it apart
 // from its neighbours, so that a token out of place shows.

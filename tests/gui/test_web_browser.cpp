@@ -20,6 +20,7 @@
 #include "platform/ui/LocalPages.h"
 #include "platform/ui/RecordingBrowser.h"
 #include "platform/ui/WebBrowser.h"
+#include "pdf_test_support.h"
 
 namespace {
 
@@ -49,23 +50,6 @@ QString PlainText(WebBrowser& browser) {
     });
     for (int i = 0; i < 500 && !done; ++i) QTest::qWait(20);
     return text;
-}
-
-QString PdfText(const QString& pdf) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) return QString();
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int PdfPages(const QString& pdf) {
-    QFile f(pdf);
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray data = f.readAll();
-    if (!data.startsWith("%PDF")) return -1;
-    return static_cast<int>(data.count("/Type /Page\n") + data.count("/Type /Page ") + data.count("/Type /Page>") +
-                            data.count("/Type/Page/") + data.count("/Type/Page>") + data.count("/Type /Page/"));
 }
 
 const QString kReportHtml = QStringLiteral(

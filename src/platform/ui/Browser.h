@@ -31,8 +31,9 @@ public:
     // "C:\" (taken as a path from the file-system root). Returns at once;
     // NavigateComplete follows when the page has loaded.
     virtual void Navigate(const QString& url) = 0;
-    // Runs a command of the BrowserCommand table with a BrowserOption;
-    // unknown commands do nothing.
+    // Runs a command of the BrowserCommand table with a BrowserOption on the
+    // page shown; unknown commands, and any command before the first page,
+    // do nothing.
     virtual void ExecWB(int command, int option) = 0;
 
     virtual void Print(bool askUser) = 0;     // ExecWB(Print, AskUser / DontAsk)

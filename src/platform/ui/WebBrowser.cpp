@@ -233,6 +233,9 @@ void WebBrowser::load(const QUrl& url) {
 void WebBrowser::Navigate(const QString& url) { load(AddressFor(url)); }
 
 void WebBrowser::ExecWB(int command, int option) {
+    // With no page shown there is nothing to print, preview or save: the
+    // commands do nothing and ask nothing.
+    if (view_->url().isEmpty()) return;
     switch (command) {
     case BrowserCommand::Print: Print(option != BrowserOption::DontAsk); break;
     case BrowserCommand::PrintPreview: PrintPreview(); break;

@@ -1,8 +1,7 @@
 #include "quickentry/ui/Qinput.h"
 
+#include "platform/Edition.h"
+
 TQentry* Qentry = nullptr;
 
-TQentry::TQentry(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Qentry"));
-    setWindowTitle(QStringLiteral("Qentry"));
-}
+TQentry::TQentry(QWidget* parent) : TQentry_new(parent, QPoint(285, 210), ProductTitle(), "Qentry") {}
