@@ -109,3 +109,9 @@ int CycleLength(const QString& phaseCount, bool scramble, const QString& scrambl
         total += StrToInt(phases[i].Green) + StrToInt(phases[i].Amber) + StrToInt(phases[i].Red);
     return total;
 }
+
+int TimingDialogPhaseCount(const QString& phaseCountText, int confirmedCount) {
+    const int typed = StrToInt(phaseCountText);
+    if (typed >= 2 && typed <= kTimingPhases) return typed;
+    return qBound(2, confirmedCount, kTimingPhases);
+}

@@ -71,3 +71,9 @@ struct PhaseIntervalTexts {
 // is not a number); no phase beyond the eighth is read.
 int CycleLength(const QString& phaseCount, bool scramble, const QString& scrambleLength,
                 const std::array<PhaseIntervalTexts, kTimingPhases>& phases);
+
+// The phase count the simulation window opens the dialog with, from the text
+// of its phase-count field (which may hold a digit typed and not confirmed):
+// that number when it is 2 to 8, otherwise `confirmedCount`, the count last
+// confirmed. A text that is not a number raises ConversionError.
+int TimingDialogPhaseCount(const QString& phaseCountText, int confirmedCount);
