@@ -1,5 +1,7 @@
 #include "analysis/AnalysisProject.h"
 
+#include "analysis/ProjectFields.h"
+
 #include "platform/Edition.h"
 #include "platform/Numbers.h"
 
@@ -42,20 +44,31 @@ AnalysisProject::AnalysisProject() { ResetToDefaults(QDate::currentDate()); }
 
 void AnalysisProject::ResetToDefaults(const QDate& today) {
     Header = ProjectHeader{};
+    ApplyFieldDefaults(Header);
     Header.Title = ProductTitle() + QStringLiteral("(分析模式)");
     Header.AnalysisDate = today;
     Settings = IntersectionSettings{};
-    Phases.fill(PhaseData{});
+    ApplyFieldDefaults(Settings);
+    for (PhaseData& phase : Phases) {
+        phase = PhaseData{};
+        ApplyFieldDefaults(phase);
+    }
     for (auto& row : PhaseMovements) row.fill(0);
-    Approaches.fill(ApproachData{});
-    Groups.fill(LaneGroup{});
-    ApproachDelay.fill(QStringLiteral("0"));
-    ApproachLos.fill(QString());
+    for (ApproachData& approach : Approaches) {
+        approach = ApproachData{};
+        ApplyFieldDefaults(approach);
+    }
+    for (LaneGroup& group : Groups) {
+        group = LaneGroup{};
+        ApplyFieldDefaults(group);
+    }
+    ApproachDelay.fill(QString::fromLatin1(ProjectRows::ApproachDelay().Default));
+    ApproachLos.fill(QString::fromLatin1(ProjectRows::ApproachLos().Default));
     ApproachSums.fill(ApproachSum{});
     IntersectionDelay = 0;
-    for (auto& row : VolumeTable) row.fill(0);
-    PhfTable.fill(100);
-    PhfPercent.fill(90);
+    for (auto& row : VolumeTable) row.fill(QByteArray(ProjectRows::Volume().Default).toInt());
+    PhfTable.fill(100);  // not stored: the volume dialog's factors start at 1.00
+    PhfPercent.fill(QByteArray(ProjectRows::PhfPercent().Default).toInt());
 }
 
 int AnalysisProject::PhaseCount() const { return StrToInt(Settings.PhaseCountText); }

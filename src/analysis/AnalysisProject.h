@@ -62,24 +62,28 @@ struct ProjectHeader {
     QString StreetSN;        // 南北向街道名
 };
 
+// The stored fields of the records below take their values in a new project
+// from the field tables (analysis/ProjectFields.h); AnalysisProject's
+// ResetToDefaults applies them.
+
 struct IntersectionSettings {
     bool UseCommonPlan = false;
     // State of the user-plan choice, stored beside UseCommonPlan in the file.
     // Chosen in a new window; a file may leave both choices unchosen.
-    bool UserPlanChosen = true;
+    bool UserPlanChosen = false;
     int CityIndex = 0;     // 0..7
     int SignalKind = 0;    // 0 pretimed, 1 actuated, 2 non-actuated
     int Coordinated = 0;   // 0 isolated, 1 coordinated
     int PhasePlan = 0;     // 0..6
     bool PedPhase = false; // the last phase is an exclusive pedestrian phase
-    QString PhaseCountText = QStringLiteral("2");
-    QString CycleText = QStringLiteral("0");
+    QString PhaseCountText;
+    QString CycleText;
 };
 
 struct PhaseData {
-    QString Green = QStringLiteral("0");
-    QString Amber = QStringLiteral("0");
-    QString Red = QStringLiteral("0");
+    QString Green;
+    QString Amber;
+    QString Red;
 };
 
 struct MotoBanFlag {
@@ -88,13 +92,13 @@ struct MotoBanFlag {
 };
 
 struct ApproachData {
-    QString Grade = QStringLiteral("0");
+    QString Grade;
     bool HasMedian = false;
-    bool Separated = true;
+    bool Separated = false;
     bool HasMotoArea = false;
-    QString MotoAreaWidth = QStringLiteral("0");
-    QString MotoAreaDepth = QStringLiteral("5.0");
-    QString MotoAreaOccupancy = QStringLiteral("10");
+    QString MotoAreaWidth;
+    QString MotoAreaDepth;
+    QString MotoAreaOccupancy;
     MotoBanFlag MotoBanLeftThrough;
     MotoBanFlag MotoBanThrough;
     MotoBanFlag MotoBanThroughRight;
@@ -108,36 +112,36 @@ struct DelayWork {
 
 struct LaneGroup {
     // inputs
-    QString Lanes = QStringLiteral("0");
-    QString LaneWidth = QStringLiteral("2.0");
-    QString LaneType = QStringLiteral("0");
+    QString Lanes;
+    QString LaneWidth;
+    QString LaneType;
     QString LaneTypeHint;            // name of the code, set by the classification only
     bool AdjBusLane = false;
     bool AdjBusLaneEnabled = false;  // the box is offered to the user
     bool HasBusStop = false;
     bool HasCurbParking = false;
     bool HasPedConflict = false;
-    QString BusStopDistance = QStringLiteral("40");
-    QString BusFrequency = QStringLiteral("0");
-    QString ParkingRate = QStringLiteral("0");
-    QString ConflictPeds = QStringLiteral("0");
-    QString CornerStorage = QStringLiteral("0");
+    QString BusStopDistance;
+    QString BusFrequency;
+    QString ParkingRate;
+    QString ConflictPeds;
+    QString CornerStorage;
     int ArrivalType = 0;  // arrival type 1..6 held as 0..5
 
     // results
-    QString BaseDischarge = QStringLiteral("0");
-    QString Fv = QStringLiteral("1.0");
-    QString Fg = QStringLiteral("1.0");
-    QString Fb = QStringLiteral("1.0");
-    QString Fs = QStringLiteral("1.0");
-    QString Fz = QStringLiteral("1.0");
-    QString Fp = QStringLiteral("1.0");
-    QString EffectiveGreen = QStringLiteral("0");
-    QString Capacity = QStringLiteral("0");
-    QString VC = QStringLiteral("0");
-    QString PlatoonRatio = QStringLiteral("0");
-    QString DelayFactor = QStringLiteral("0");
-    QString LaneGroupDelay = QStringLiteral("0");
+    QString BaseDischarge;
+    QString Fv;
+    QString Fg;
+    QString Fb;
+    QString Fs;
+    QString Fz;
+    QString Fp;
+    QString EffectiveGreen;
+    QString Capacity;
+    QString VC;
+    QString PlatoonRatio;
+    QString DelayFactor;
+    QString LaneGroupDelay;
     QString LaneGroupLos;
 
     DelayWork Work;

@@ -2,9 +2,12 @@
 
 #include <QCloseEvent>
 
+#include "analysis/ProjectFields.h"
 #include "app/Main.h"
 #include "platform/Messages.h"
+#include "platform/ui/InputLimit.h"
 #include "platform/ui/MarkedLineEdit.h"
+#include "project/ProjectFile.h"
 
 namespace {
 
@@ -28,6 +31,15 @@ ProjectWindow::ProjectWindow(ProjectKind kind, QWidget* parent)
     edt_SN = MakeHeaderField(this, "edt_SN");
     for (MarkedLineEdit* field : HeaderFields())
         connect(field, &MarkedLineEdit::clicked, this, [this, field] { HeaderFieldClick(field); });
+    // Each header text is one token of the project file: the field takes no
+    // more than the file holds (Big5 bytes, a blank stored as a full-width
+    // blank), so nothing is cut when the project is saved.
+    for (const FieldRow<ProjectHeader>& row : HeaderFieldRows()) {
+        if (!row.Info.Control || row.Info.Kind != TokenKind::FreeText) continue;
+        if (auto* field = findChild<MarkedLineEdit*>(QString::fromLatin1(row.Info.Control)))
+            SetInputByteLimit(field, kMaxTokenBytes,
+                              [](const QString& text) { return TextTokenBytes(text).size(); });
+    }
     // Every project window switches the frame's project commands on when it is made.
     if (MainForm) MainForm->ProjectCommandsOn(true);
 }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "analysis/ProjectFields.h"
 #include "platform/Big5.h"
 #include "platform/Numbers.h"
 
@@ -44,13 +45,8 @@ bool IsAsciiSpaceByte(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-// One text as one token: ASCII white space becomes the full-width blank, and
-// a text too long for the readers is cut at a character boundary.
-QByteArray TextBytes(const QString& text) {
-    QString t = text;
-    for (QChar& c : t)
-        if (IsAsciiSpace(c.unicode())) c = QChar(0x3000);
-    QByteArray b = ToBig5(t);
+// A free text too long for the readers is cut at a character boundary.
+QByteArray CutToken(QByteArray b) {
     if (b.size() <= kMaxTokenBytes) return b;
     qsizetype i = 0;
     while (i < b.size()) {
@@ -63,46 +59,270 @@ QByteArray TextBytes(const QString& text) {
     return b;
 }
 
-class Writer {
+// ---- the layout --------------------------------------------------------------
+//
+// One walk over the fields in the order of the file drives the writer, the
+// reader and the save check, so the three never disagree about the layout.
+// A visitor is called once per token with the field's row, a reference to the
+// value, where the field stands and what follows the token in the file:
+//   Text(info, QString&, site, sep), Flag(info, bool&, site, sep),
+//   Int(info, int&, site, sep), Date(info, QDate&, site, sep), EndLine().
+// The writer and the check never change a value.
+
+enum class Sep { None, Blank, TwoBlanks, Line };
+
+enum class Where { Single, Phase, Approach, LaneGroup, Summary };
+
+struct Site {
+    Where where = Where::Single;
+    int index = -1;  // phase, approach, lane group, or 0..4 of the summary
+};
+
+template <typename V, typename R>
+void Visit(V& v, const FieldRow<R>& row, R& record, Site site, Sep sep) {
+    if (row.Text) v.Text(row.Info, row.Text(record), site, sep);
+    else if (row.Flag) v.Flag(row.Info, row.Flag(record), site, sep);
+    else if (row.Int) v.Int(row.Info, row.Int(record), site, sep);
+    else if (row.Date) v.Date(row.Info, row.Date(record), site, sep);
+}
+
+// The rows of one run on one line: `sep` between the tokens, a line break
+// after the last.
+template <typename V, typename R>
+void OneLine(V& v, std::span<const FieldRow<R>> rows, FileRun run, R& record, Site site, Sep sep) {
+    const FieldRow<R>* last = nullptr;
+    for (const FieldRow<R>& row : rows)
+        if (row.Info.Run == run) last = &row;
+    for (const FieldRow<R>& row : rows)
+        if (row.Info.Run == run) Visit(v, row, record, site, &row == last ? Sep::Line : sep);
+}
+
+// Lane-group rows of one run: each row holds the field of the 28 lane groups
+// and ends its line; flags are followed by one blank, other values by two.
+template <typename V>
+void LaneGroupLines(V& v, AnalysisProject& p, FileRun run) {
+    for (const FieldRow<LaneGroup>& row : LaneGroupFieldRows()) {
+        if (row.Info.Run != run) continue;
+        const Sep sep = row.Info.Kind == TokenKind::Flag ? Sep::Blank : Sep::TwoBlanks;
+        for (int g = 0; g < kLaneGroups; ++g) Visit(v, row, p.Groups[g], {Where::LaneGroup, g}, sep);
+        v.EndLine();
+    }
+}
+
+// The header: one text a line; the title and the date only when the edition's
+// files hold them.
+template <typename V>
+void WalkHeader(V& v, ProjectHeader& h, bool titleAndDate) {
+    for (const FieldRow<ProjectHeader>& row : HeaderFieldRows())
+        if (titleAndDate || !row.Info.OnlyInSignalFiles) Visit(v, row, h, {}, Sep::Line);
+}
+
+// The phase count the movement rows follow; 0 when it is not one of 2..8.
+int StoredPhaseCount(const AnalysisProject& p) {
+    int n = 0;
+    if (!TryStrToInt(p.Settings.PhaseCountText, &n) || n < 2 || n > kPhases) return 0;
+    return n;
+}
+
+// Everything after the mode row of an analysis-mode file.
+template <typename V>
+void WalkAnalysis(V& v, AnalysisProject& p, bool titleAndDate) {
+    const auto settings = SettingsFieldRows();
+    const auto approaches = ApproachFieldRows();
+    WalkHeader(v, p.Header, titleAndDate);
+
+    // Plan choices, the intersection's lists, the intervals of all eight
+    // phases, phase count and cycle, the pedestrian phase.
+    for (const FieldRow<IntersectionSettings>& row : settings)
+        if (row.Info.Run == FileRun::PlanChoices) Visit(v, row, p.Settings, {}, Sep::Line);
+    OneLine(v, settings, FileRun::Lists, p.Settings, {}, Sep::Blank);
+    for (int ph = 0; ph < kPhases; ++ph)
+        OneLine(v, PhaseFieldRows(), FileRun::Intervals, p.Phases[ph], {Where::Phase, ph}, Sep::TwoBlanks);
+    OneLine(v, settings, FileRun::PhaseCount, p.Settings, {}, Sep::TwoBlanks);
+    OneLine(v, settings, FileRun::Scramble, p.Settings, {}, Sep::Line);
+
+    // Movements of the phases in use.
+    const int n = StoredPhaseCount(p);
+    for (int ph = 0; ph < n; ++ph) {
+        for (int m = 0; m < kMovements; ++m) {
+            unsigned char& cell = p.PhaseMovements[ph][m];
+            bool on = cell != 0;
+            v.Flag(ProjectRows::Movement(), on, {Where::Phase, ph}, Sep::TwoBlanks);
+            if (on != (cell != 0)) cell = on ? 1 : 0;
+        }
+        v.EndLine();
+    }
+
+    for (int a = 0; a < kApproaches; ++a)
+        for (const FieldRow<ApproachData>& row : approaches)
+            if (row.Info.Run == FileRun::ApproachFlags) Visit(v, row, p.Approaches[a], {Where::Approach, a}, Sep::Blank);
+    v.EndLine();
+
+    for (int g = 0; g < kLaneGroups; ++g) {
+        for (int& value : p.VolumeTable[g]) v.Int(ProjectRows::Volume(), value, {Where::LaneGroup, g}, Sep::TwoBlanks);
+        v.EndLine();
+    }
+
+    LaneGroupLines(v, p, FileRun::LaneRows);
+
+    // Motorcycle bans: six runs over the approaches, on the line of the lane types.
+    for (const FieldRow<ApproachData>& row : approaches)
+        if (row.Info.Run == FileRun::MotoBans)
+            for (int a = 0; a < kApproaches; ++a) Visit(v, row, p.Approaches[a], {Where::Approach, a}, Sep::Blank);
+
+    LaneGroupLines(v, p, FileRun::LaneGroupInputs);
+
+    for (int a = 0; a < kApproaches; ++a)
+        for (const FieldRow<ApproachData>& row : approaches)
+            if (row.Info.Run == FileRun::ApproachGeometry)
+                Visit(v, row, p.Approaches[a], {Where::Approach, a}, Sep::TwoBlanks);
+    v.EndLine();
+
+    LaneGroupLines(v, p, FileRun::Results);
+    for (int g = 0; g < kLaneGroups; ++g) v.Int(ProjectRows::PhfPercent(), p.PhfPercent[g], {Where::LaneGroup, g}, Sep::TwoBlanks);
+    v.EndLine();
+    LaneGroupLines(v, p, FileRun::DelayResults);
+
+    // Approaches and intersection; the file ends without a line break.
+    for (int i = 0; i < 5; ++i) {
+        v.Text(ProjectRows::ApproachDelay(), p.ApproachDelay[i], {Where::Summary, i}, Sep::TwoBlanks);
+        v.Text(ProjectRows::ApproachLos(), p.ApproachLos[i], {Where::Summary, i}, Sep::TwoBlanks);
+    }
+}
+
+// ---- writer -----------------------------------------------------------------
+
+class ByteWriter {
 public:
-    void raw(const char* s) { out_.append(s); }
-    void newline() { out_.append(kCrLf); }
-    void num(int v) { out_.append(QByteArray::number(v)); }
-    void flag(bool v) { out_.append(v ? '1' : '0'); }
-    // A text that the window keeps non-empty; an empty one is stored as the
-    // field's default so that it still takes its one token.
-    void text(const QString& s, const char* fallback) {
-        out_.append(s.isEmpty() ? QByteArray(fallback) : TextBytes(s));
+    void Text(const FieldInfo& f, QString& s, Site, Sep sep) {
+        // A header or level-of-service text: empty is "???". A number text
+        // has been checked to read back as it stands.
+        if (f.Kind == TokenKind::FreeText) out_.append(s.isEmpty() ? kEmptyToken : CutToken(TextTokenBytes(s)));
+        else out_.append(TextTokenBytes(s));
+        Separate(sep);
     }
-    // A header or level-of-service text: empty is "???".
-    void optText(const QString& s) { out_.append(s.isEmpty() ? kEmptyToken : TextBytes(s)); }
-    void date(const QDate& d) {
+    void Flag(const FieldInfo&, bool& on, Site, Sep sep) {
+        out_.append(on ? '1' : '0');
+        Separate(sep);
+    }
+    void Int(const FieldInfo&, int& value, Site, Sep sep) {
+        out_.append(QByteArray::number(value));
+        Separate(sep);
+    }
+    void Date(const FieldInfo&, QDate& d, Site, Sep sep) {
         out_.append(ProjectDateText(d.isValid() ? d : QDate::currentDate()).toLatin1());
+        Separate(sep);
     }
+    void EndLine() { out_.append(kCrLf); }
+    void Raw(const char* s) { out_.append(s); }
     QByteArray bytes() const { return out_; }
 
 private:
+    void Separate(Sep sep) {
+        switch (sep) {
+        case Sep::None: break;
+        case Sep::Blank: out_.append(' '); break;
+        case Sep::TwoBlanks: out_.append("  "); break;
+        case Sep::Line: out_.append(kCrLf); break;
+        }
+    }
     QByteArray out_;
 };
 
-void WriteHeaderRows(Writer& w, const ProjectHeader& h, bool titleAndDate) {
-    if (titleAndDate) {
-        w.optText(h.Title);
-        w.newline();
+// ---- save check ---------------------------------------------------------------
+
+// Finds the first field, in the file's order, that the reader would refuse or
+// read back as something else than the project holds.
+class SaveCheck {
+public:
+    SaveCheck(const AnalysisProject& p, bool english) : p_(p), english_(english) {}
+
+    void Text(const FieldInfo& f, QString& s, Site site, Sep) {
+        if (found_ || f.Kind == TokenKind::FreeText) return;  // free texts always take one token
+        if (s.isEmpty()) return Fail(f, site, s, Problem::Empty);
+        const QByteArray token = TextTokenBytes(s);
+        if (token.size() > kMaxTokenBytes) return Fail(f, site, s, Problem::TooLong);
+        const QString back = FromBig5(token);
+        double value = 0;
+        bool ok = false;
+        if (f.Kind == TokenKind::WholeText) {
+            int whole = 0;
+            ok = TryStrToInt(back, &whole);
+            value = whole;
+        } else {
+            ok = TryStrToFloat(back, &value);
+        }
+        if (!ok || back != s)
+            return Fail(f, site, s, f.Kind == TokenKind::WholeText ? Problem::NotWhole : Problem::NotNumber);
+        if (f.ReaderChecksRange && (value < f.Range.Min || value > f.Range.Max))
+            return Fail(f, site, s, Problem::OutOfRange);
     }
-    for (const QString* s : {&h.Analyst, &h.Agency, &h.Owner, &h.AnalysisPeriod}) {
-        w.optText(*s);
-        w.newline();
+    void Flag(const FieldInfo&, bool&, Site, Sep) {}
+    void Int(const FieldInfo& f, int& value, Site site, Sep) {
+        if (found_ || !f.ReaderChecksRange) return;
+        if (value < f.Range.Min || value > f.Range.Max) Fail(f, site, QString::number(value), Problem::OutOfRange);
     }
-    if (titleAndDate) {
-        w.date(h.AnalysisDate);
-        w.newline();
+    void Date(const FieldInfo&, QDate&, Site, Sep) {}
+    void EndLine() {}
+
+    std::optional<UnsavableField> result() const { return found_; }
+
+private:
+    enum class Problem { Empty, TooLong, NotWhole, NotNumber, OutOfRange };
+
+    QString Location(Site site) const {
+        switch (site.where) {
+        case Where::Single: return QString();
+        case Where::Phase:
+            return english_ ? QStringLiteral("Phase %1").arg(site.index + 1)
+                            : QStringLiteral("第%1時相").arg(site.index + 1);
+        case Where::Approach: return ApproachName(site.index, english_);
+        case Where::LaneGroup: {
+            const int a = ApproachOf(site.index);
+            const QString position = LanePositionName(PositionOf(site.index), p_.Approaches[a].Separated, english_);
+            return ApproachName(a, english_) + (english_ ? QStringLiteral(", ") : QStringLiteral(" ")) + position;
+        }
+        case Where::Summary: return ApproachName(site.index < kApproaches ? site.index : -1, english_);
+        }
+        return QString();
     }
-    for (const QString* s : {&h.AnalysisYear, &h.Description, &h.StreetEW, &h.StreetSN}) {
-        w.optText(*s);
-        w.newline();
+
+    void Fail(const FieldInfo& f, Site site, const QString& value, Problem problem) {
+        const QString label = FieldLabel(f, english_);
+        const QString where = Location(site);
+        QString field;
+        if (english_) field = where.isEmpty() ? label : QStringLiteral("%1 (%2)").arg(label, where);
+        else field = where.isEmpty() ? label : where + QStringLiteral(" ") + label;
+        QString text;
+        switch (problem) {
+        case Problem::Empty:
+            text = english_ ? QStringLiteral("%1 is empty").arg(field) : QStringLiteral("%1 沒有填寫").arg(field);
+            break;
+        case Problem::TooLong:
+            text = english_ ? QStringLiteral("%1 is too long").arg(field) : QStringLiteral("%1 的內容太長").arg(field);
+            break;
+        case Problem::NotWhole:
+            text = english_ ? QStringLiteral("%1: \"%2\" is not a whole number").arg(field, value)
+                            : QStringLiteral("%1 的「%2」不是整數").arg(field, value);
+            break;
+        case Problem::NotNumber:
+            text = english_ ? QStringLiteral("%1: \"%2\" is not a number").arg(field, value)
+                            : QStringLiteral("%1 的「%2」不是數字").arg(field, value);
+            break;
+        case Problem::OutOfRange: {
+            const QString lo = FormatShortest(f.Range.Min), hi = FormatShortest(f.Range.Max);
+            text = english_ ? QStringLiteral("%1: \"%2\" is outside %3 to %4").arg(field, value, lo, hi)
+                            : QStringLiteral("%1 的「%2」超出範圍 %3～%4").arg(field, value, lo, hi);
+            break;
+        }
+        }
+        found_ = UnsavableField{QString::fromLatin1(f.Key), site.index, text};
     }
-}
+
+    const AnalysisProject& p_;
+    bool english_;
+    std::optional<UnsavableField> found_;
+};
 
 QString WriteFailure(const QString& path, const QString& reason) {
     if (IsEnglishEdition()) return QStringLiteral("Cannot write the file %1: %2").arg(path, reason);
@@ -129,171 +349,30 @@ bool SaveBytes(const QByteArray& bytes, const QString& path, QString* error) {
 
 }  // namespace
 
+QByteArray TextTokenBytes(const QString& text) {
+    QString t = text;
+    for (QChar& c : t)
+        if (IsAsciiSpace(c.unicode())) c = QChar(0x3000);
+    return ToBig5(t);
+}
+
+std::optional<UnsavableField> FindUnsavableField(const AnalysisProject& project, Edition edition) {
+    SaveCheck check(project, edition == Edition::English);
+    // The check only reads: the walk hands out references it never writes through.
+    WalkAnalysis(check, const_cast<AnalysisProject&>(project), edition != Edition::English);
+    return check.result();
+}
+
 QByteArray AnalysisProjectBytes(const AnalysisProject& p, Edition edition, QString* error) {
-    int n = 0;
-    if (!TryStrToInt(p.Settings.PhaseCountText, &n) || n < 2 || n > kPhases) {
-        if (error)
-            *error = QStringLiteral("phase count '%1' is not a whole number from 2 to 8")
-                         .arg(p.Settings.PhaseCountText);
+    if (const auto bad = FindUnsavableField(p, edition)) {
+        if (error) *error = bad->Message;
         return {};
     }
-    const bool titleAndDate = edition != Edition::English;
-    Writer w;
-    const auto& s = p.Settings;
-    const auto& g = p.Groups;
-
-    // Mode and header rows.
-    w.raw("1");
-    w.newline();
-    WriteHeaderRows(w, p.Header, titleAndDate);
-
-    // Phase plan choices, intersection lists, intervals of all eight phases.
-    w.flag(s.UseCommonPlan);
-    w.newline();
-    w.flag(s.UserPlanChosen);
-    w.newline();
-    w.num(s.CityIndex);
-    w.raw(" ");
-    w.num(s.SignalKind);
-    w.raw(" ");
-    w.num(s.Coordinated);
-    w.raw(" ");
-    w.num(s.PhasePlan);
-    w.newline();
-    for (const PhaseData& ph : p.Phases) {
-        w.text(ph.Green, "0");
-        w.raw("  ");
-        w.text(ph.Amber, "0");
-        w.raw("  ");
-        w.text(ph.Red, "0");
-        w.newline();
-    }
-    w.text(s.PhaseCountText, "2");
-    w.raw("  ");
-    w.text(s.CycleText, "0");
-    w.newline();
-    w.flag(s.PedPhase);
-    w.newline();
-
-    // Movements of the phases in use.
-    for (int ph = 0; ph < n; ++ph) {
-        for (int m = 0; m < kMovements; ++m) {
-            w.flag(p.PhaseMovements[ph][m] != 0);
-            w.raw("  ");
-        }
-        w.newline();
-    }
-
-    for (const ApproachData& a : p.Approaches) {
-        for (bool f : {a.HasMedian, a.Separated, a.HasMotoArea}) {
-            w.flag(f);
-            w.raw(" ");
-        }
-    }
-    w.newline();
-
-    for (const VolumeRow& row : p.VolumeTable) {
-        for (int v : row) {
-            w.num(v);
-            w.raw("  ");
-        }
-        w.newline();
-    }
-
-    auto textRow = [&](QString LaneGroup::*field, const char* fallback) {
-        for (const LaneGroup& lg : g) {
-            w.text(lg.*field, fallback);
-            w.raw("  ");
-        }
-        w.newline();
-    };
-    auto flagRow = [&](bool LaneGroup::*field) {
-        for (const LaneGroup& lg : g) {
-            w.flag(lg.*field);
-            w.raw(" ");
-        }
-        w.newline();
-    };
-
-    textRow(&LaneGroup::Lanes, "0");
-    textRow(&LaneGroup::LaneWidth, "2.0");
-
-    // Motorcycle prohibitions: six runs over the approaches, on the line of
-    // the lane types.
-    for (MotoBanFlag ApproachData::*ban :
-         {&ApproachData::MotoBanLeftThrough, &ApproachData::MotoBanThrough,
-          &ApproachData::MotoBanThroughRight}) {
-        for (const ApproachData& a : p.Approaches) {
-            w.flag((a.*ban).Enabled);
-            w.raw(" ");
-        }
-        for (const ApproachData& a : p.Approaches) {
-            w.flag((a.*ban).Prohibited);
-            w.raw(" ");
-        }
-    }
-    textRow(&LaneGroup::LaneType, "0");
-
-    flagRow(&LaneGroup::AdjBusLane);
-    flagRow(&LaneGroup::HasBusStop);
-    flagRow(&LaneGroup::HasCurbParking);
-    flagRow(&LaneGroup::HasPedConflict);
-    textRow(&LaneGroup::BusStopDistance, "40");
-    textRow(&LaneGroup::BusFrequency, "0");
-    textRow(&LaneGroup::ParkingRate, "0");
-    textRow(&LaneGroup::ConflictPeds, "0");
-    textRow(&LaneGroup::CornerStorage, "0");
-    for (const LaneGroup& lg : g) {
-        w.num(lg.ArrivalType);
-        w.raw("  ");
-    }
-    w.newline();
-
-    for (const ApproachData& a : p.Approaches) {
-        w.text(a.Grade, "0");
-        w.raw("  ");
-        w.text(a.MotoAreaWidth, "0");
-        w.raw("  ");
-        w.text(a.MotoAreaDepth, "5.0");
-        w.raw("  ");
-        w.text(a.MotoAreaOccupancy, "10");
-        w.raw("  ");
-    }
-    w.newline();
-
-    textRow(&LaneGroup::BaseDischarge, "0");
-    textRow(&LaneGroup::Fv, "1.0");
-    textRow(&LaneGroup::Fg, "1.0");
-    textRow(&LaneGroup::Fb, "1.0");
-    textRow(&LaneGroup::Fs, "1.0");
-    textRow(&LaneGroup::Fz, "1.0");
-    textRow(&LaneGroup::Fp, "1.0");
-    textRow(&LaneGroup::EffectiveGreen, "0");
-    textRow(&LaneGroup::Capacity, "0");
-    textRow(&LaneGroup::VC, "0");
-
-    for (int v : p.PhfPercent) {
-        w.num(v);
-        w.raw("  ");
-    }
-    w.newline();
-
-    textRow(&LaneGroup::PlatoonRatio, "0");
-    textRow(&LaneGroup::DelayFactor, "0");
-    textRow(&LaneGroup::LaneGroupDelay, "0");
-    for (const LaneGroup& lg : g) {
-        w.optText(lg.LaneGroupLos);
-        w.raw("  ");
-    }
-    w.newline();
-
-    // Approaches and intersection; the file ends without a line break.
-    for (int i = 0; i < 5; ++i) {
-        w.text(p.ApproachDelay[i], "0");
-        w.raw("  ");
-        w.optText(p.ApproachLos[i]);
-        w.raw("  ");
-    }
+    ByteWriter w;
+    w.Raw("1");
+    w.EndLine();
+    // The writer only reads, as the check does.
+    WalkAnalysis(w, const_cast<AnalysisProject&>(p), edition != Edition::English);
     return w.bytes();
 }
 
@@ -308,10 +387,10 @@ bool WriteAnalysisProject(const AnalysisProject& project, const QString& path, Q
 }
 
 QByteArray SimulationProjectBytes(const ProjectHeader& header) {
-    Writer w;
-    w.raw("0");
-    w.newline();
-    WriteHeaderRows(w, header, true);
+    ByteWriter w;
+    w.Raw("0");
+    w.EndLine();
+    WalkHeader(w, const_cast<ProjectHeader&>(header), true);
     return w.bytes();
 }
 
@@ -364,14 +443,6 @@ public:
 
     bool flag(const char* what) { return integer(what) == 1; }
 
-    int index(const char* what, int last) {
-        const int v = integer(what);
-        if (v < 0 || v > last)
-            throw Refusal{QStringLiteral("token %1 (%2): index %3 is outside 0..%4")
-                              .arg(count_).arg(what).arg(v).arg(last)};
-        return v;
-    }
-
     // A text field that holds a whole number.
     QString intText(const char* what, int* value = nullptr) {
         const QString t = text(what);
@@ -382,10 +453,11 @@ public:
     }
 
     // A text field that holds a decimal number.
-    QString numText(const char* what) {
+    QString numText(const char* what, double* value = nullptr) {
         const QString t = text(what);
         double v = 0;
         if (!TryStrToFloat(t, &v)) refuse(what, t, "is not a number");
+        if (value) *value = v;
         return t;
     }
 
@@ -394,6 +466,12 @@ public:
         QDate d;
         if (!ParseProjectDate(t, &d)) refuse(what, t, "is not a year/month/day date");
         return d;
+    }
+
+    void checkRange(const FieldInfo& f, double value) {
+        if (f.ReaderChecksRange && (value < f.Range.Min || value > f.Range.Max))
+            throw Refusal{QStringLiteral("token %1 (%2): %3 is outside %4..%5")
+                              .arg(count_).arg(f.Key).arg(value).arg(f.Range.Min).arg(f.Range.Max)};
     }
 
     int count() const { return count_; }
@@ -408,116 +486,56 @@ private:
     int count_ = 0;
 };
 
-void ReadHeader(TokenReader& r, ProjectHeader& h, bool titleAndDate) {
-    if (titleAndDate) h.Title = r.optText("title");
-    h.Analyst = r.optText("analyst");
-    h.Agency = r.optText("agency");
-    h.Owner = r.optText("owner");
-    h.AnalysisPeriod = r.optText("analysis period");
-    if (titleAndDate) h.AnalysisDate = r.date("date");
-    h.AnalysisYear = r.optText("analysis year");
-    h.Description = r.optText("description");
-    h.StreetEW = r.optText("east-west street");
-    h.StreetSN = r.optText("south-north street");
-}
+// Fills the fields from the tokens as the walk reaches them.
+class FieldReader {
+public:
+    explicit FieldReader(TokenReader& r) : r_(r) {}
+
+    void Text(const FieldInfo& f, QString& s, Site, Sep) {
+        switch (f.Kind) {
+        case TokenKind::WholeText: {
+            int v = 0;
+            s = r_.intText(f.Key, &v);
+            r_.checkRange(f, v);
+            break;
+        }
+        case TokenKind::NumberText: {
+            double v = 0;
+            s = r_.numText(f.Key, &v);
+            r_.checkRange(f, v);
+            break;
+        }
+        default:
+            s = r_.optText(f.Key);
+            break;
+        }
+    }
+    void Flag(const FieldInfo& f, bool& on, Site, Sep) { on = r_.flag(f.Key); }
+    void Int(const FieldInfo& f, int& value, Site, Sep) {
+        value = r_.integer(f.Key);
+        r_.checkRange(f, value);
+    }
+    void Date(const FieldInfo& f, QDate& d, Site, Sep) { d = r_.date(f.Key); }
+    void EndLine() {}
+
+private:
+    TokenReader& r_;
+};
 
 void ReadAnalysis(TokenReader& r, ProjectFileContents& c, Edition edition) {
     AnalysisProject& p = c.Analysis;
-    auto& s = p.Settings;
-    auto& g = p.Groups;
     c.TitleAndDateRead = edition != Edition::English;
-    ReadHeader(r, p.Header, c.TitleAndDateRead);
+    FieldReader fields(r);
+    WalkAnalysis(fields, p, c.TitleAndDateRead);
 
-    c.CommonPlanFlag = r.flag("common-plan flag");
-    c.UserPlanFlag = r.flag("user-plan flag");
+    // The two plan choices exclude each other: checking the common plan and
+    // then the user plan leaves the user plan chosen.
+    auto& s = p.Settings;
+    c.CommonPlanFlag = s.UseCommonPlan;
+    c.UserPlanFlag = s.UserPlanChosen;
     s.UseCommonPlan = c.CommonPlanFlag && !c.UserPlanFlag;
     s.UserPlanChosen = c.UserPlanFlag;
-
-    s.CityIndex = r.index("city", 7);
-    s.SignalKind = r.index("signal control", 2);
-    s.Coordinated = r.index("coordination", 1);
-    s.PhasePlan = r.index("phase plan", 6);
-
-    for (PhaseData& ph : p.Phases) {
-        ph.Green = r.intText("green");
-        ph.Amber = r.intText("amber");
-        ph.Red = r.intText("red");
-    }
-    int n = 0;
-    s.PhaseCountText = r.intText("phase count", &n);
-    if (n < 2 || n > kPhases)
-        throw Refusal{QStringLiteral("token %1: phase count %2 is outside 2..8").arg(r.count()).arg(n)};
-    s.CycleText = r.numText("cycle");
-    s.PedPhase = r.flag("pedestrian phase");
-
-    for (auto& row : p.PhaseMovements) row.fill(0);
-    for (int ph = 0; ph < n; ++ph)
-        for (int m = 0; m < kMovements; ++m)
-            p.PhaseMovements[ph][m] = r.flag("movement") ? 1 : 0;
-
-    for (ApproachData& a : p.Approaches) {
-        a.HasMedian = r.flag("median");
-        a.Separated = r.flag("separation");
-        a.HasMotoArea = r.flag("motorcycle waiting area");
-    }
-
-    for (VolumeRow& row : p.VolumeTable)
-        for (int& v : row) v = r.integer("volume");
-
-    for (LaneGroup& lg : g) lg.Lanes = r.intText("lanes");
-    for (LaneGroup& lg : g) lg.LaneWidth = r.numText("lane width");
-
-    for (MotoBanFlag ApproachData::*ban :
-         {&ApproachData::MotoBanLeftThrough, &ApproachData::MotoBanThrough,
-          &ApproachData::MotoBanThroughRight}) {
-        for (ApproachData& a : p.Approaches) (a.*ban).Enabled = r.flag("motorcycle ban offered");
-        for (ApproachData& a : p.Approaches) (a.*ban).Prohibited = r.flag("motorcycle ban");
-    }
-    for (LaneGroup& lg : g) lg.LaneType = r.intText("lane type");
-
-    for (LaneGroup& lg : g) lg.AdjBusLane = r.flag("adjacent bus lane");
-    for (LaneGroup& lg : g) lg.HasBusStop = r.flag("bus stop");
-    for (LaneGroup& lg : g) lg.HasCurbParking = r.flag("curb parking");
-    for (LaneGroup& lg : g) lg.HasPedConflict = r.flag("pedestrian conflict");
-    for (LaneGroup& lg : g) lg.BusStopDistance = r.numText("bus-stop distance");
-    for (LaneGroup& lg : g) lg.BusFrequency = r.numText("bus frequency");
-    for (LaneGroup& lg : g) lg.ParkingRate = r.numText("parking maneuvers");
-    for (LaneGroup& lg : g) lg.ConflictPeds = r.numText("conflicting pedestrians");
-    for (LaneGroup& lg : g) lg.CornerStorage = r.numText("corner storage");
-    for (LaneGroup& lg : g) lg.ArrivalType = r.index("arrival type", 5);
-
-    for (ApproachData& a : p.Approaches) {
-        a.Grade = r.numText("grade");
-        a.MotoAreaWidth = r.numText("waiting-area width");
-        a.MotoAreaDepth = r.numText("waiting-area depth");
-        a.MotoAreaOccupancy = r.numText("waiting-area occupancy");
-    }
-
-    for (LaneGroup& lg : g) lg.BaseDischarge = r.numText("base discharge");
-    for (LaneGroup& lg : g) lg.Fv = r.numText("Fv");
-    for (LaneGroup& lg : g) lg.Fg = r.numText("Fg");
-    for (LaneGroup& lg : g) lg.Fb = r.numText("Fb");
-    for (LaneGroup& lg : g) lg.Fs = r.numText("Fs");
-    for (LaneGroup& lg : g) lg.Fz = r.numText("Fz");
-    for (LaneGroup& lg : g) lg.Fp = r.numText("Fp");
-    for (LaneGroup& lg : g) lg.EffectiveGreen = r.numText("effective green");
-    for (LaneGroup& lg : g) lg.Capacity = r.numText("capacity");
-    for (LaneGroup& lg : g) lg.VC = r.numText("v/c");
-
-    for (int i = 0; i < kLaneGroups; ++i) {
-        p.PhfPercent[i] = r.integer("peak-hour factor");
-        p.PhfTable[i] = p.PhfPercent[i];
-    }
-
-    for (LaneGroup& lg : g) lg.PlatoonRatio = r.numText("platoon ratio");
-    for (LaneGroup& lg : g) lg.DelayFactor = r.numText("progression factor");
-    for (LaneGroup& lg : g) lg.LaneGroupDelay = r.numText("lane-group delay");
-    for (LaneGroup& lg : g) lg.LaneGroupLos = r.optText("lane-group level of service");
-
-    for (int i = 0; i < 5; ++i) {
-        p.ApproachDelay[i] = r.numText("approach delay");
-        p.ApproachLos[i] = r.optText("approach level of service");
-    }
+    p.PhfTable = p.PhfPercent;
 }
 
 }  // namespace
@@ -530,7 +548,8 @@ ProjectReadResult ParseProjectBytes(const QByteArray& bytes, Edition edition) {
         c.ModeToken = r.integer("mode");
         if (c.ModeToken == 0) {
             c.Mode = ProjectMode::Simulation;
-            ReadHeader(r, c.SimulationHeader, true);
+            FieldReader fields(r);
+            WalkHeader(fields, c.SimulationHeader, true);
         } else {
             c.Mode = ProjectMode::Analysis;
             ReadAnalysis(r, c, edition);

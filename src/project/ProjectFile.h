@@ -27,12 +27,18 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 #include "analysis/AnalysisProject.h"
 #include "platform/Edition.h"
 
 // The longest token every reader holds, in bytes.
 constexpr int kMaxTokenBytes = 253;
+
+// A text as one token of the file: each ASCII white-space character becomes
+// the full-width blank U+3000, then Big5. Not cut: a longer text than
+// kMaxTokenBytes does not read back.
+QByteArray TextTokenBytes(const QString& text);
 
 // Token counts of an analysis-mode file with N phases.
 constexpr int AnalysisTokenCount(int phases, Edition edition) {
@@ -47,16 +53,33 @@ QString ProjectFormatOrMissingMessage();   // "檔案格式錯誤或找不到檔
 
 // ---- writers -------------------------------------------------------------
 
+// A field that the file could not hold as it stands: the reader would refuse
+// the file, or read the field back as something else.
+struct UnsavableField {
+    QString Key;      // the member's name in the field tables
+    int Index = -1;   // its lane group, approach, phase or summary entry; -1 for a single field
+    QString Message;  // names the field and the fault in the user's words
+};
+
+// The first field of `project`, in the file's order, that would not read back:
+// a number text that is empty, holds no number (or a whole number where one
+// is needed), is longer than a token, or holds white space; a list index or
+// phase count outside its range. Header and level-of-service texts always
+// read back (white space as full-width blanks, "???" for empty).
+std::optional<UnsavableField> FindUnsavableField(const AnalysisProject& project, Edition edition);
+
 // The bytes of an analysis-mode file for `project` (its own VolumeTable and
 // PhfPercent). `edition` English leaves out the title and date rows.
-// Returns an empty array and sets `error` when the phase count is not a
-// whole number from 2 to 8 (the movement rows could not be written).
+// Returns an empty array, with the field's message in `error`, when a field
+// would not read back (FindUnsavableField): the writer never writes a file
+// that its own reader refuses or reads differently.
 QByteArray AnalysisProjectBytes(const AnalysisProject& project, Edition edition,
                                 QString* error = nullptr);
 
 // Writes `project` to `path` (created or replaced) in the current edition's
-// layout. False, with a reason in `error`, when the file cannot be written;
-// an existing file is then left as it was.
+// layout. False, with a reason for the user in `error`, when a field would
+// not read back or the file cannot be written; nothing is written then, and
+// an existing file is left as it was.
 bool WriteAnalysisProject(const AnalysisProject& project, const QString& path,
                           QString* error = nullptr);
 

@@ -4,12 +4,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <vector>
 
+#include "analysis/ProjectFields.h"
 #include "platform/Big5.h"
 #include "platform/Edition.h"
 #include "platform/Messages.h"
+#include "platform/Numbers.h"
 #include "project/ProjectFile.h"
 #include "../common/ProjectTokens.h"
 
@@ -318,7 +322,6 @@ TEST(ProjectFile, TextsStayOneTokenEach) {
     p.Header.Analyst = QStringLiteral("王 小明\tA");
     p.Header.Description = QStringLiteral("???");
     p.Header.Title.clear();
-    p.Groups[3].LaneWidth.clear();       // an empty field takes its default
     p.Groups[3].LaneGroupLos = QStringLiteral("C");
     p.Header.StreetEW = QString(200, QChar(u'路'));  // 400 bytes in Big5
     const QByteArray bytes = AnalysisProjectBytes(p, Edition::Chinese);
@@ -332,7 +335,6 @@ TEST(ProjectFile, TextsStayOneTokenEach) {
     EXPECT_TRUE(h.Description.isEmpty());  // a literal "???" reads as empty
     EXPECT_TRUE(h.Title.isEmpty());        // an empty title is kept as one token
     EXPECT_EQ(h.StreetEW, QString(126, QChar(u'路')));  // cut to 252 bytes, whole characters
-    EXPECT_EQ(r.Contents.Analysis.Groups[3].LaneWidth, "2.0");
     EXPECT_EQ(r.Contents.Analysis.Groups[3].LaneGroupLos, "C");
 }
 
@@ -496,4 +498,194 @@ TEST(ProjectFile, DateForm) {
     EXPECT_EQ(d, QDate(2026, 1, 5));
     for (const char* bad : {"2026/2/30", "2026/1", "2026/1/5/1", "26-1-5", "2026/1/+5", "", "2026//5"})
         EXPECT_FALSE(ParseProjectDate(QString::fromLatin1(bad), &d)) << bad;
+}
+
+// ---- the save never writes what the reader refuses --------------------------
+
+TEST(ProjectFileSave, BadFieldTextsAreRefusedNamingTheField) {
+    struct Case {
+        const char* name;
+        std::function<void(AnalysisProject&)> edit;
+        Edition edition;
+        const char16_t* message;  // the reason, after the file's path
+    };
+    const Case cases[] = {
+        {"lane count x", [](AnalysisProject& p) { p.Groups[0].Lanes = "x"; }, Edition::Chinese,
+         u"東向 快車道 左轉(專用) 車道數 的「x」不是整數"},
+        {"lane count 2.5", [](AnalysisProject& p) { p.Groups[2].Lanes = "2.5"; }, Edition::Chinese,
+         u"東向 快車道 直行 車道數 的「2.5」不是整數"},
+        {"grade with a leading blank", [](AnalysisProject& p) { p.Approaches[1].Grade = " 2"; }, Edition::Chinese,
+         u"西向 坡度(%) 的「 2」不是數字"},
+        {"lane width -", [](AnalysisProject& p) { p.Groups[9].LaneWidth = "-"; }, Edition::Chinese,
+         u"西向 快車道 直行 車道寬(m) 的「-」不是數字"},
+        {"empty lane width", [](AnalysisProject& p) { p.Groups[9].LaneWidth.clear(); }, Edition::Chinese,
+         u"西向 快車道 直行 車道寬(m) 沒有填寫"},
+        {"lane count of an approach without separation",
+         [](AnalysisProject& p) {
+             p.Approaches[2].Separated = false;
+             p.Groups[LaneGroupIndex(2, 3)].Lanes = "y";
+         },
+         Edition::Chinese, u"北向 左直右共享 車道數 的「y」不是整數"},
+        {"blank inside a distance", [](AnalysisProject& p) { p.Groups[27].BusStopDistance = "4 0"; },
+         Edition::Chinese, u"南向 慢車道 右轉(專用) 公車站離路口距離(m) 的「4 0」不是數字"},
+        {"a result that is no number", [](AnalysisProject& p) { p.Groups[5].Capacity = "1.#INF"; },
+         Edition::Chinese, u"東向 慢車道 直右共享 車道容量 的「1.#INF」不是數字"},
+        {"a number too long for a token", [](AnalysisProject& p) { p.Groups[0].Fv = QString(254, u'1'); },
+         Edition::Chinese, u"東向 快車道 左轉(專用) Fv 的內容太長"},
+        {"green of phase 2", [](AnalysisProject& p) { p.Phases[1].Green = "3O"; }, Edition::Chinese,
+         u"第2時相 綠燈時間 的「3O」不是整數"},
+        {"phase count 9", [](AnalysisProject& p) { p.Settings.PhaseCountText = "9"; }, Edition::Chinese,
+         u"時相數 的「9」超出範圍 2～8"},
+        {"empty cycle", [](AnalysisProject& p) { p.Settings.CycleText.clear(); }, Edition::Chinese,
+         u"週期 沒有填寫"},
+        {"city index -1", [](AnalysisProject& p) { p.Settings.CityIndex = -1; }, Edition::Chinese,
+         u"所在都市 的「-1」超出範圍 0～7"},
+        {"arrival type index 6", [](AnalysisProject& p) { p.Groups[7].ArrivalType = 6; }, Edition::Chinese,
+         u"西向 快車道 左轉(專用) 車隊到達型態 的「6」超出範圍 0～5"},
+        {"intersection delay", [](AnalysisProject& p) { p.ApproachDelay[4] = "n/a"; }, Edition::Chinese,
+         u"路口 平均延滯 的「n/a」不是數字"},
+        {"the first bad field in the file's order",
+         [](AnalysisProject& p) {
+             p.Groups[20].CornerStorage = "z";
+             p.Groups[21].LaneWidth = "w";
+         },
+         Edition::Chinese, u"南向 快車道 左轉(專用) 車道寬(m) 的「w」不是數字"},
+        {"English words in tavrik", [](AnalysisProject& p) { p.Groups[9].LaneWidth = "-"; }, Edition::English,
+         u"Lane Wid.(m) (West, fast lane, through): \"-\" is not a number"},
+        {"English range", [](AnalysisProject& p) { p.Settings.PhaseCountText = "1"; }, Edition::English,
+         u"No. of Phases: \"1\" is outside 2 to 8"},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.ZUL"));
+    const QString fresh = dir.filePath(QStringLiteral("fresh.ZUL"));
+    for (const Case& c : cases) {
+        EditionGuard guard(c.edition);
+        AnalysisProject p;
+        p.ResetToDefaults(kDate);
+        ASSERT_TRUE(WriteAnalysisProject(p, path)) << c.name;
+        QFile kept(path);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        const QByteArray before = kept.readAll();
+        kept.close();
+
+        c.edit(p);
+        QString error;
+        EXPECT_FALSE(WriteAnalysisProject(p, path, &error)) << c.name;
+        EXPECT_TRUE(error.endsWith(QString::fromUtf16(c.message))) << c.name << ": " << error.toStdString();
+        EXPECT_TRUE(error.contains(path)) << c.name;
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), before) << c.name;  // the earlier file is untouched
+        kept.close();
+        EXPECT_FALSE(WriteAnalysisProject(p, fresh)) << c.name;
+        EXPECT_FALSE(QFile::exists(fresh)) << c.name;   // and no new file appears
+        EXPECT_TRUE(AnalysisProjectBytes(p, c.edition).isEmpty()) << c.name;
+    }
+}
+
+namespace {
+
+// What a project reads back as when its file holds it: a blank in a free text
+// is the full-width blank, a free text "???" is empty, movements of phases
+// beyond the count are not stored, and the user plan wins over the common plan.
+AnalysisProject StoredForm(AnalysisProject p) {
+    auto freeText = [](QString& s) {
+        for (QChar& c : s)
+            if (c == u' ' || c == u'\t') c = QChar(0x3000);
+        if (s == QStringLiteral("???")) s.clear();
+    };
+    for (QString* s : {&p.Header.Title, &p.Header.Analyst, &p.Header.Agency, &p.Header.Owner,
+                       &p.Header.AnalysisPeriod, &p.Header.AnalysisYear, &p.Header.Description,
+                       &p.Header.StreetEW, &p.Header.StreetSN})
+        freeText(*s);
+    for (LaneGroup& lg : p.Groups) freeText(lg.LaneGroupLos);
+    for (QString& s : p.ApproachLos) freeText(s);
+    int n = 0;
+    if (TryStrToInt(p.Settings.PhaseCountText, &n))
+        for (int ph = std::max(n, 0); ph < kPhases; ++ph) p.PhaseMovements[ph].fill(0);
+    p.Settings.UseCommonPlan = p.Settings.UseCommonPlan && !p.Settings.UserPlanChosen;
+    return p;
+}
+
+// One random edit of any stored field, with values that a user or a careless
+// caller could leave in the model, the bad kinds among them.
+void RandomEdit(AnalysisProject& p, std::mt19937& rng) {
+    static const QString texts[] = {
+        "0", "3", "2.5", "-6", "40", "1e3", "+4", ".5", "$1F", "x", " 2", "-", "", "3 ", "4 0", "\t7",
+        "1.#INF", "???", "路口", "A B", "全形\u3000空白", QString(254, u'1')};
+    static const int ints[] = {-1, 0, 1, 5, 6, 7, 8, 100, 2147483647, -2147483647 - 1};
+    auto pick = [&rng](auto& list) -> const auto& {
+        return list[std::uniform_int_distribution<std::size_t>(0, std::size(list) - 1)(rng)];
+    };
+    auto any = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    // A free text longer than a token is cut on writing; the header fields
+    // take no more than a token and a level of service is one letter.
+    auto text = [&](TokenKind kind) {
+        const QString value = pick(texts);
+        return kind == TokenKind::FreeText && value.size() > kMaxTokenBytes ? QStringLiteral("y") : value;
+    };
+    auto edit = [&](auto rows, auto& record) {
+        const auto& row = rows[any(int(rows.size()))];
+        if (row.Text) {
+            row.Text(record) = text(row.Info.Kind);
+        } else if (row.Flag) {
+            row.Flag(record) = any(2) == 1;
+        } else if (row.Int) {
+            row.Int(record) = pick(ints);
+        } else if (row.Date) {
+            row.Date(record) = QDate(1990 + any(60), 1 + any(12), 1 + any(28));
+        }
+    };
+    switch (any(8)) {
+    case 0: edit(HeaderFieldRows(), p.Header); break;
+    case 1: edit(SettingsFieldRows(), p.Settings); break;
+    case 2: edit(PhaseFieldRows(), p.Phases[any(kPhases)]); break;
+    case 3: edit(ApproachFieldRows(), p.Approaches[any(kApproaches)]); break;
+    case 4: p.VolumeTable[any(kLaneGroups)][any(kVolumeColumns)] = pick(ints); break;
+    case 5:
+        if (any(2)) p.ApproachDelay[any(5)] = text(ProjectRows::ApproachDelay().Kind);
+        else p.ApproachLos[any(5)] = text(ProjectRows::ApproachLos().Kind);
+        break;
+    default: edit(LaneGroupFieldRows(), p.Groups[any(kLaneGroups)]); break;
+    }
+}
+
+}  // namespace
+
+// Random edits, save, read: either the save is refused and nothing is
+// written, or the file reads back to the same record.
+TEST(ProjectFileSave, EverySavedProjectReadsBackAndEveryRefusedOneWritesNothing) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.ZUL"));
+    std::mt19937 rng(2312);
+    int saved = 0, refused = 0;
+    for (int round = 0; round < 400; ++round) {
+        const Edition edition = round % 2 ? Edition::English : Edition::Chinese;
+        EditionGuard guard(edition);
+        AnalysisProject p = DistinctProject(2 + round % 7);
+        ASSERT_TRUE(WriteAnalysisProject(p, path));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+
+        const int edits = 1 + round % 3;
+        for (int k = 0; k < edits; ++k) RandomEdit(p, rng);
+        QString error;
+        if (!WriteAnalysisProject(p, path, &error)) {
+            ++refused;
+            EXPECT_FALSE(error.isEmpty());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), before) << "round " << round;
+            file.close();
+            continue;
+        }
+        ++saved;
+        const ProjectReadResult r = ReadProjectFile(path);
+        ASSERT_TRUE(r.ok()) << "round " << round << ": " << r.Detail.toStdString();
+        ExpectSameStoredFields(r.Contents.Analysis, StoredForm(p), edition == Edition::Chinese);
+        if (HasFailure()) FAIL() << "round " << round;
+    }
+    // Both ways out were taken many times.
+    EXPECT_GT(saved, 50);
+    EXPECT_GT(refused, 50);
 }

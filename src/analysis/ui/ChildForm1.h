@@ -15,6 +15,7 @@
 #include "analysis/ParameterTables.h"
 #include "app/ProjectWindow.h"
 
+class FilePanel;
 class LaneGroupTable;
 class QKeyEvent;
 enum class LaneCell;
@@ -121,6 +122,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildLayout();
@@ -131,10 +133,9 @@ private:
     void StackGroups(int firstTop);
     void HeaderKeyDown(MarkedLineEdit* field, int key);
     void LaneCellKeyDown(LaneCell family, int index, QKeyEvent* event);
+    void LaneCellEdited(LaneCell family, int index);
     void DateTimePickerChange();
-    void FillDirectoryList();
-    void FillFileList();
-    QString currentFolder_;
+    FilePanel* filePanel_ = nullptr;
     QLabel* statusPanels_[2] = {nullptr, nullptr};
     bool settingDate_ = false;
 };

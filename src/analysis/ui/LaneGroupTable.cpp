@@ -1,5 +1,6 @@
 #include "analysis/ui/LaneGroupTable.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -12,6 +13,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <type_traits>
 
 #include "platform/Edition.h"
 #include "platform/ui/InputLimit.h"
@@ -250,14 +253,25 @@ void LaneGroupTable::BuildContainers(QWidget* parent) {
 
 void LaneGroupTable::Register(QObject* cell, LaneCell family, int index, bool filtered) {
     cells_.insert(cell, qMakePair(family, index));
+    byFamily_.insert(CellKey(family, index), cell);
     if (filtered) cell->installEventFilter(this);
 }
 
-QLineEdit* LaneGroupTable::MakeEdit(QWidget* parent, LaneCell family, int index, int maxLength, bool input) {
+QObject* LaneGroupTable::CellAt(LaneCell family, int index) const {
+    return byFamily_.value(CellKey(family, index), nullptr);
+}
+
+QLineEdit* LaneGroupTable::MakeEdit(QWidget* parent, LaneCell family, int index, bool input) {
     auto* e = new QLineEdit(parent);
     e->resize(35, kEditHeight);
-    if (maxLength > 0) SetInputLimit(e, maxLength);
-    if (input) e->setInputMethodHints(Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
+    // The most characters the user types follow the field's row.
+    if (input) {
+        const FieldRow<LaneGroup>* row = LaneGroupFieldOf(family);
+        const FieldRow<ApproachData>* approachRow = ApproachFieldOf(family);
+        const int limit = row ? row->Info.InputLimit : approachRow ? approachRow->Info.InputLimit : 0;
+        if (limit > 0) SetInputLimit(e, limit);
+        e->setInputMethodHints(Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
+    }
     Register(e, family, index, true);
     return e;
 }
@@ -268,18 +282,70 @@ QCheckBox* LaneGroupTable::MakeBox(QWidget* parent, LaneCell family, int index, 
     return b;
 }
 
-void LaneGroupTable::BindText(QLineEdit* edit, QString* field) {
-    connect(edit, &QLineEdit::textChanged, this, [field](const QString& t) { *field = t; });
+template <typename R>
+void LaneGroupTable::ShowDefault(const FieldRow<R>& row, QObject* cell) {
+    const QByteArray value(row.Info.Default);
+    if (auto* edit = qobject_cast<QLineEdit*>(cell)) {
+        edit->setText(QString::fromLatin1(value));
+    } else if (auto* label = qobject_cast<QLabel*>(cell)) {
+        label->setText(QString::fromLatin1(value));
+    } else if (auto* box = qobject_cast<QCheckBox*>(cell)) {
+        if (row.Info.CellOffered) box->setEnabled(value == "1");
+        else box->setChecked(value == "1");
+    } else if (auto* list = qobject_cast<QComboBox*>(cell)) {
+        list->setCurrentIndex(value.toInt());
+    }
 }
 
-void LaneGroupTable::BindBox(QCheckBox* box, bool* field) {
-    connect(box, &QCheckBox::toggled, this, [field](bool on) { *field = on; });
+template <typename R>
+void LaneGroupTable::Bind(const FieldRow<R>& row, QObject* cell, R& record) {
+    if (auto* edit = qobject_cast<QLineEdit*>(cell)) {
+        QString* field = &row.Text(record);
+        connect(edit, &QLineEdit::textChanged, this, [field](const QString& t) { *field = t; });
+    } else if (auto* box = qobject_cast<QCheckBox*>(cell)) {
+        bool* field = &row.Flag(record);
+        if (row.Info.CellOffered) enabledFields_.insert(box, field);
+        else connect(box, &QCheckBox::toggled, this, [field](bool on) { *field = on; });
+    } else if (auto* list = qobject_cast<QComboBox*>(cell)) {
+        int* field = &row.Int(record);
+        connect(list, &QComboBox::currentIndexChanged, this, [field](int i) { *field = i; });
+    }
 }
+
+template <typename R>
+void LaneGroupTable::ShowField(const FieldRow<R>& row, QObject* cell, const R& record) {
+    R& r = const_cast<R&>(record);  // only read: the accessors hand out references
+    if (auto* edit = qobject_cast<QLineEdit*>(cell)) {
+        ShowText(edit, row.Text(r));
+    } else if (auto* label = qobject_cast<QLabel*>(cell)) {
+        label->setText(row.Text(r));
+    } else if (auto* box = qobject_cast<QCheckBox*>(cell)) {
+        if (row.Info.CellOffered) box->setEnabled(row.Flag(r));
+        else box->setChecked(row.Flag(r));
+    } else if (auto* list = qobject_cast<QComboBox*>(cell)) {
+        list->setCurrentIndex(row.Int(r));
+    }
+}
+
+namespace {
+
+bool IsResultRow(const FieldInfo& info) {
+    return info.Run == FileRun::Results || info.Run == FileRun::DelayResults;
+}
+
+}  // namespace
 
 void LaneGroupTable::ShowText(QLineEdit* edit, const QString& text) {
     // Setting the text from the window clears the field's own modified mark.
     if (edit->text() != text) edit->setText(text);
     edit->setModified(false);
+}
+
+void LaneGroupTable::LeaveEditedCell() {
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    LaneCell family;
+    int index = 0;
+    if (edit && !edit->isReadOnly() && CellOf(edit, &family, &index)) emit cellExit(family, index);
 }
 
 void LaneGroupTable::BuildLaneGroupControls() {
@@ -295,107 +361,105 @@ void LaneGroupTable::BuildLaneGroupControls() {
         chk_median[a] = MakeBox(tabs[a], LaneCell::Median, a, divided);
         chk_sep[a] = MakeBox(tabs[a], LaneCell::Sep, a, divided);
     }
-    for (int a = 0; a < kApproaches; ++a) edt_grade[a] = MakeEdit(tabs[a], LaneCell::Grade, a, 4, true);
+    for (int a = 0; a < kApproaches; ++a) edt_grade[a] = MakeEdit(tabs[a], LaneCell::Grade, a, true);
 
     // 2. Waiting-area cells.
     for (int a = 0; a < kApproaches; ++a) {
         chk_motoarea[a] = MakeBox(gbox_mstop[a], LaneCell::MotoArea, a, Tr(u"有設置", "Yes"));
-        edt_mwid[a] = MakeEdit(gbox_mstop[a], LaneCell::MotoWidth, a, 3, true);
-        edt_mleng[a] = MakeEdit(gbox_mstop[a], LaneCell::MotoDepth, a, 4, true);
-        edt_mocc[a] = MakeEdit(gbox_mstop[a], LaneCell::MotoOccupancy, a, 3, true);
+        edt_mwid[a] = MakeEdit(gbox_mstop[a], LaneCell::MotoWidth, a, true);
+        edt_mleng[a] = MakeEdit(gbox_mstop[a], LaneCell::MotoDepth, a, true);
+        edt_mocc[a] = MakeEdit(gbox_mstop[a], LaneCell::MotoOccupancy, a, true);
     }
 
-    // 3. Input cells, family by family, lane groups in order.
+    // 3. Input cells, family by family, lane groups in order. A family that
+    // shows a field gets the cell its kind asks for: an edit for a text, a
+    // box for a flag, a list for an index.
+    struct InputFamily {
+        LaneCell family;
+        QString caption;  // of a box or a button
+    };
+    const InputFamily inputOrder[] = {
+        {LaneCell::Lanes, {}},         {LaneCell::UDLanes, {}},      {LaneCell::LaneWidth, {}},
+        {LaneCell::UDLaneWidth, {}},   {LaneCell::LaneType, {}},     {LaneCell::Volume, Tr(u"設定", "Setup")},
+        {LaneCell::AdjBus, {}},        {LaneCell::BusStop, yes},     {LaneCell::BusStopDistance, {}},
+        {LaneCell::BusFrequency, {}},  {LaneCell::CurbPark, yes},    {LaneCell::ParkingRate, {}},
+        {LaneCell::PedConflict, yes},  {LaneCell::ConflictPeds, {}}, {LaneCell::CornerStorage, {}},
+        {LaneCell::Arrival, {}},
+    };
     auto geo = [this](int g) { return gbox_geo[ApproachOf(g)]; };
-    for (int g = 0; g < kLaneGroups; ++g) edt_lanes[g] = MakeEdit(geo(g), LaneCell::Lanes, g, 1, true);
-    for (int g = 0; g < kLaneGroups; ++g) {
-        UD_lanes[g] = new UpDown(geo(g));
-        Register(UD_lanes[g], LaneCell::UDLanes, g, false);
-    }
-    for (int g = 0; g < kLaneGroups; ++g) edt_lanwid[g] = MakeEdit(geo(g), LaneCell::LaneWidth, g, 3, true);
-    for (int g = 0; g < kLaneGroups; ++g) {
-        UD_lanwid[g] = new UpDown(geo(g));
-        Register(UD_lanwid[g], LaneCell::UDLaneWidth, g, false);
-    }
-    for (int g = 0; g < kLaneGroups; ++g) edt_lanetype[g] = MakeEdit(geo(g), LaneCell::LaneType, g, 1, true);
-    for (int g = 0; g < kLaneGroups; ++g) {
-        btn_vol[g] = new QPushButton(Tr(u"設定", "Setup"), geo(g));
-        Register(btn_vol[g], LaneCell::Volume, g, false);
-    }
-    for (int g = 0; g < kLaneGroups; ++g) chk_adjbus[g] = MakeBox(geo(g), LaneCell::AdjBus, g, QString());
-    for (int g = 0; g < kLaneGroups; ++g) chk_busstop[g] = MakeBox(geo(g), LaneCell::BusStop, g, yes);
-    for (int g = 0; g < kLaneGroups; ++g) edt_icleng[g] = MakeEdit(geo(g), LaneCell::BusStopDistance, g, 3, true);
-    for (int g = 0; g < kLaneGroups; ++g) edt_tiaou[g] = MakeEdit(geo(g), LaneCell::BusFrequency, g, 2, true);
-    for (int g = 0; g < kLaneGroups; ++g) chk_curbpark[g] = MakeBox(geo(g), LaneCell::CurbPark, g, yes);
-    for (int g = 0; g < kLaneGroups; ++g) edt_park[g] = MakeEdit(geo(g), LaneCell::ParkingRate, g, 2, true);
-    for (int g = 0; g < kLaneGroups; ++g) chk_pedconf[g] = MakeBox(geo(g), LaneCell::PedConflict, g, yes);
-    for (int g = 0; g < kLaneGroups; ++g) edt_ped[g] = MakeEdit(geo(g), LaneCell::ConflictPeds, g, 3, true);
-    for (int g = 0; g < kLaneGroups; ++g) edt_corner[g] = MakeEdit(geo(g), LaneCell::CornerStorage, g, 2, true);
-    for (int g = 0; g < kLaneGroups; ++g) {
-        cbo_arrival[g] = new QComboBox(geo(g));
-        cbo_arrival[g]->setEditable(false);
-        Register(cbo_arrival[g], LaneCell::Arrival, g, true);
+    for (const InputFamily& input : inputOrder) {
+        const FieldRow<LaneGroup>* row = LaneGroupFieldOf(input.family);
+        for (int g = 0; g < kLaneGroups; ++g) {
+            if (!row) {  // the up-downs and the volume button
+                QWidget* cell = input.family == LaneCell::Volume
+                                    ? static_cast<QWidget*>(new QPushButton(input.caption, geo(g)))
+                                    : static_cast<QWidget*>(new UpDown(geo(g)));
+                Register(cell, input.family, g, false);
+            } else if (row->Info.Kind == TokenKind::Flag) {
+                MakeBox(geo(g), input.family, g, input.caption);
+            } else if (row->Info.Kind == TokenKind::Index) {
+                auto* list = new QComboBox(geo(g));
+                list->setEditable(false);
+                Register(list, input.family, g, true);
+            } else {
+                MakeEdit(geo(g), input.family, g, true);
+            }
+        }
     }
 
-    // 4. Result cells.
+    // 4. Result cells: the seven factors in read-only edits, the others in labels.
     auto res = [this](int g) { return gbox_factor[ApproachOf(g)]; };
-    PerLaneGroup<QLineEdit>* resultEdits[] = {&edt_discharge, &edt_Fv, &edt_Fg, &edt_Fb,
-                                              &edt_Fs, &edt_Fz, &edt_Fp};
     const LaneCell resultEditFamilies[] = {LaneCell::Discharge, LaneCell::Fv, LaneCell::Fg, LaneCell::Fb,
                                            LaneCell::Fs, LaneCell::Fz, LaneCell::Fp};
-    for (int k = 0; k < 7; ++k)
-        for (int g = 0; g < kLaneGroups; ++g)
-            (*resultEdits[k])[g] = MakeEdit(res(g), resultEditFamilies[k], g, 0, false);
-    PerLaneGroup<QLabel>* resultLabels[] = {&lab_effgreen, &lab_lgcap, &lab_lgvc, &lab_Rp,
-                                            &lab_PF, &lab_lgdelay, &lab_lglos};
+    for (LaneCell family : resultEditFamilies)
+        for (int g = 0; g < kLaneGroups; ++g) MakeEdit(res(g), family, g, false);
     const LaneCell resultLabelFamilies[] = {LaneCell::EffGreen, LaneCell::Capacity, LaneCell::VC, LaneCell::Rp,
                                             LaneCell::PF, LaneCell::Delay, LaneCell::Los};
-    for (int k = 0; k < 7; ++k)
-        for (int g = 0; g < kLaneGroups; ++g) {
-            auto* l = new QLabel(res(g));
-            Register(l, resultLabelFamilies[k], g, false);
-            (*resultLabels[k])[g] = l;
-        }
+    for (LaneCell family : resultLabelFamilies)
+        for (int g = 0; g < kLaneGroups; ++g) Register(new QLabel(res(g)), family, g, false);
+    CollectLaneGroupCells();
+    PerLaneGroup<QLineEdit>* resultEdits[] = {&edt_discharge, &edt_Fv, &edt_Fg, &edt_Fb,
+                                              &edt_Fs, &edt_Fz, &edt_Fp};
+    PerLaneGroup<QLabel>* resultLabels[] = {&lab_effgreen, &lab_lgcap, &lab_lgvc, &lab_Rp,
+                                            &lab_PF, &lab_lgdelay, &lab_lglos};
 
-    // 5. Approach cells: waiting area, then median, separation and grade.
+    // 5. Approach cells: waiting area, then median, separation and grade. Each
+    // shows its field's value in a new project before it is bound to the
+    // field (so the separation box is ticked before its handler is bound).
+    auto showAndBind = [this](int a, std::initializer_list<LaneCell> families) {
+        for (LaneCell family : families) {
+            QObject* cell = CellAt(family, a);
+            const FieldRow<ApproachData>* row = ApproachFieldOf(family);
+            ShowDefault(*row, cell);
+            Bind(*row, cell, project_.Approaches[a]);
+        }
+    };
     for (int a = 0; a < kApproaches; ++a) {
-        ApproachData& ap = project_.Approaches[a];
         chk_motoarea[a]->move(8, 24);
         chk_motoarea[a]->resize(en ? 49 : 65, chk_motoarea[a]->sizeHint().height());
         const QPoint wid = en ? QPoint(105, 22) : QPoint(110, 20);
         const QPoint dep = en ? QPoint(206, 22) : QPoint(182, 20);
         const QPoint occ = en ? QPoint(318, 22) : QPoint(302, 20);
         edt_mwid[a]->move(wid);
-        edt_mwid[a]->setText(QStringLiteral("0"));
         edt_mwid[a]->setEnabled(false);
         edt_mwid[a]->setToolTip(QStringLiteral("機車停等區寬度(車道寬度)"));
         edt_mleng[a]->move(dep);
-        edt_mleng[a]->setText(QStringLiteral("5.0"));
         edt_mleng[a]->setEnabled(false);
         edt_mleng[a]->setToolTip(QStringLiteral("機車停等區深度範圍:5.0~10.0(m)"));
         edt_mocc[a]->move(occ);
-        edt_mocc[a]->setText(QStringLiteral("10"));
         edt_mocc[a]->setEnabled(false);
         edt_mocc[a]->setToolTip(QStringLiteral("機車停等區佔用比例:10~70 %"));
-        BindBox(chk_motoarea[a], &ap.HasMotoArea);
-        BindText(edt_mwid[a], &ap.MotoAreaWidth);
-        BindText(edt_mleng[a], &ap.MotoAreaDepth);
-        BindText(edt_mocc[a], &ap.MotoAreaOccupancy);
+        showAndBind(a, {LaneCell::MotoArea, LaneCell::MotoWidth, LaneCell::MotoDepth, LaneCell::MotoOccupancy});
         connect(chk_motoarea[a], &QCheckBox::toggled, this, [this, a] { emit boxClick(LaneCell::MotoArea, a); });
     }
     for (int a = 0; a < kApproaches; ++a) {
-        ApproachData& ap = project_.Approaches[a];
         chk_median[a]->move(96, 14);
         chk_median[a]->adjustSize();
         chk_sep[a]->move(296, 14);
         chk_sep[a]->adjustSize();
-        chk_sep[a]->setChecked(true);  // ticked before its handler is bound
         edt_grade[a]->move(431, 12);
-        edt_grade[a]->setText(QStringLiteral("0"));
         edt_grade[a]->setToolTip(QStringLiteral("坡度範圍:-6~6 %"));
-        BindBox(chk_median[a], &ap.HasMedian);
-        BindBox(chk_sep[a], &ap.Separated);
-        BindText(edt_grade[a], &ap.Grade);
+        showAndBind(a, {LaneCell::Median, LaneCell::Sep, LaneCell::Grade});
         connect(chk_median[a], &QCheckBox::toggled, this, [this, a] { emit boxClick(LaneCell::Median, a); });
         connect(chk_sep[a], &QCheckBox::toggled, this, [this, a] { emit boxClick(LaneCell::Sep, a); });
     }
@@ -404,13 +468,11 @@ void LaneGroupTable::BuildLaneGroupControls() {
     QFont small = btn_vol[0]->font();
     small.setPointSize(8);
     for (int g = 0; g < kLaneGroups; ++g) {
-        LaneGroup& lg = project_.Groups[g];
         const int pos = PositionOf(g);
         const bool separated = chk_sep[ApproachOf(g)]->isChecked();
         QLineEdit* lanes = edt_lanes[g];
         lanes->move(InputColumn(pos), 84);
         const int x = lanes->x();
-        lanes->setText(QStringLiteral("0"));
         lanes->setToolTip(LaneCountHint(pos, separated));
         UD_lanes[g]->setGeometry(x + 35, lanes->y(), 16, lanes->height());
         UD_lanes[g]->setRange(0, MaxLanes(pos, separated));
@@ -418,7 +480,6 @@ void LaneGroupTable::BuildLaneGroupControls() {
         UD_lanes[g]->setAssociate(lanes);
 
         edt_lanwid[g]->move(x, 110);
-        edt_lanwid[g]->setText(QStringLiteral("2.0"));
         edt_lanwid[g]->setEnabled(false);
         edt_lanwid[g]->setToolTip(QStringLiteral("車道寬範圍:2.0~6.0(m)"));
         UD_lanwid[g]->setGeometry(x + 35, edt_lanwid[g]->y(), 16, edt_lanwid[g]->height());
@@ -427,7 +488,6 @@ void LaneGroupTable::BuildLaneGroupControls() {
         UD_lanwid[g]->setEnabled(false);
 
         edt_lanetype[g]->setGeometry(x, 162, 38, 15);
-        edt_lanetype[g]->setText(QStringLiteral("0"));
         edt_lanetype[g]->setEnabled(false);
         edt_lanetype[g]->setToolTip(LaneTypeName(0));
 
@@ -445,17 +505,16 @@ void LaneGroupTable::BuildLaneGroupControls() {
             yesBoxes[k]->setGeometry(x, yesTops[k], 49, 21);
             yesBoxes[k]->setEnabled(false);
         }
-        struct EditRow { QLineEdit* e; int top; const char16_t* text; const char16_t* hint; };
+        struct EditRow { QLineEdit* e; int top; const char16_t* hint; };
         const EditRow rows[] = {
-            {edt_icleng[g], 262, u"40", u"站位距路口距離範圍:0~70(m)"},
-            {edt_tiaou[g], 293, u"0", u"公車停靠頻率範圍:0~80(%)"},
-            {edt_park[g], 349, u"0", u"停車操作率範圍:0~60(vph)"},
-            {edt_ped[g], 398, u"0", u"衝突行人數範圍:0~300(p)"},
-            {edt_corner[g], 428, u"0", u"轉角可儲車輛數範圍:0~10(veh)"},
+            {edt_icleng[g], 262, u"站位距路口距離範圍:0~70(m)"},
+            {edt_tiaou[g], 293, u"公車停靠頻率範圍:0~80(%)"},
+            {edt_park[g], 349, u"停車操作率範圍:0~60(vph)"},
+            {edt_ped[g], 398, u"衝突行人數範圍:0~300(p)"},
+            {edt_corner[g], 428, u"轉角可儲車輛數範圍:0~10(veh)"},
         };
         for (const EditRow& r : rows) {
             r.e->move(x, r.top);
-            r.e->setText(QString::fromUtf16(r.text));
             r.e->setEnabled(false);
             r.e->setToolTip(QString::fromUtf16(r.hint));
         }
@@ -463,25 +522,17 @@ void LaneGroupTable::BuildLaneGroupControls() {
         QComboBox* arrival = cbo_arrival[g];
         arrival->setGeometry(x, 456, 35, kEditHeight);
         for (int k = 1; k <= 6; ++k) arrival->addItem(QString::number(k));
-        arrival->setCurrentIndex(0);
         arrival->setEnabled(false);
 
-        // The cells now show the creation state; from here on each one edits its field.
-        BindText(lanes, &lg.Lanes);
-        BindText(edt_lanwid[g], &lg.LaneWidth);
-        BindText(edt_lanetype[g], &lg.LaneType);
-        BindBox(chk_adjbus[g], &lg.AdjBusLane);
-        BindBox(chk_busstop[g], &lg.HasBusStop);
-        BindText(edt_icleng[g], &lg.BusStopDistance);
-        BindText(edt_tiaou[g], &lg.BusFrequency);
-        BindBox(chk_curbpark[g], &lg.HasCurbParking);
-        BindText(edt_park[g], &lg.ParkingRate);
-        BindBox(chk_pedconf[g], &lg.HasPedConflict);
-        BindText(edt_ped[g], &lg.ConflictPeds);
-        BindText(edt_corner[g], &lg.CornerStorage);
-        enabledFields_.insert(chk_adjbus[g], &lg.AdjBusLaneEnabled);
-        int* arrivalField = &lg.ArrivalType;
-        connect(arrival, &QComboBox::currentIndexChanged, this, [arrivalField](int i) { *arrivalField = i; });
+        // Each input cell shows its field's value in a new project; from here
+        // on every change of the cell writes the field.
+        for (const FieldRow<LaneGroup>& row : LaneGroupFieldRows()) {
+            if (row.Info.Cell == LaneCell::None || IsResultRow(row.Info)) continue;
+            QObject* cell = CellAt(row.Info.Cell, g);
+            ShowDefault(row, cell);
+            Bind(row, cell, project_.Groups[g]);
+        }
+        enabledFields_.insert(chk_adjbus[g], &project_.Groups[g].AdjBusLaneEnabled);
         connect(arrival, &QComboBox::activated, this, [this, g] { emit arrivalChange(g); });
         connect(UD_lanes[g], &UpDown::clicked, this,
                 [this, g](UpDown::Button b) { emit upDownClick(LaneCell::UDLanes, g, b); });
@@ -526,21 +577,22 @@ void LaneGroupTable::BuildLaneGroupControls() {
         }
     }
 
-    // 8. Motorcycle prohibition boxes, family by family.
+    // 8. Motorcycle prohibition boxes, family by family: the tick is the ban,
+    // the enabled state its offer.
     PerApproach<QCheckBox>* motoFamilies[] = {&chk_moto_LTS, &chk_moto_through, &chk_moto_RTS};
     const LaneCell motoCells[] = {LaneCell::MotoLTS, LaneCell::MotoThrough, LaneCell::MotoRTS};
     const int motoLeft[] = {215, 275, 390};
     for (int k = 0; k < 3; ++k)
         for (int a = 0; a < kApproaches; ++a) {
-            ApproachData& ap = project_.Approaches[a];
-            MotoBanFlag* flag = k == 0 ? &ap.MotoBanLeftThrough : k == 1 ? &ap.MotoBanThrough : &ap.MotoBanThroughRight;
-            QCheckBox* box = MakeBox(gbox_geo[a], motoCells[k], a, yes);
+            const LaneCell family = motoCells[k];
+            QCheckBox* box = MakeBox(gbox_geo[a], family, a, yes);
             (*motoFamilies[k])[a] = box;
             box->setGeometry(motoLeft[k], 136, 49, 21);
-            box->setEnabled(false);
-            BindBox(box, &flag->Prohibited);
-            enabledFields_.insert(box, &flag->Enabled);
-            const LaneCell family = motoCells[k];
+            for (bool offered : {true, false}) {
+                const FieldRow<ApproachData>* row = ApproachFieldOf(family, offered);
+                ShowDefault(*row, box);
+                Bind(*row, box, project_.Approaches[a]);
+            }
             connect(box, &QCheckBox::toggled, this, [this, family, a] { emit boxClick(family, a); });
         }
     // The boxes join the end of their geometry group's focus order: Tab
@@ -604,35 +656,15 @@ void LaneGroupTable::ShowModel() {
     if (!built_) return;
     for (int a = 0; a < kApproaches; ++a) {
         const ApproachData ap = project_.Approaches[a];  // a copy: the boxes write back as they change
-        chk_median[a]->setChecked(ap.HasMedian);
-        chk_sep[a]->setChecked(ap.Separated);
-        ShowText(edt_grade[a], ap.Grade);
-        chk_motoarea[a]->setChecked(ap.HasMotoArea);
-        ShowText(edt_mwid[a], ap.MotoAreaWidth);
-        ShowText(edt_mleng[a], ap.MotoAreaDepth);
-        ShowText(edt_mocc[a], ap.MotoAreaOccupancy);
-        const MotoBanFlag* flags[] = {&ap.MotoBanLeftThrough, &ap.MotoBanThrough, &ap.MotoBanThroughRight};
-        QCheckBox* boxes[] = {chk_moto_LTS[a], chk_moto_through[a], chk_moto_RTS[a]};
-        for (int k = 0; k < 3; ++k) {
-            boxes[k]->setEnabled(flags[k]->Enabled);
-            boxes[k]->setChecked(flags[k]->Prohibited);
-        }
+        for (const FieldRow<ApproachData>& row : ApproachFieldRows())
+            if (QObject* cell = CellAt(row.Info.Cell, a)) ShowField(row, cell, ap);
     }
     for (int g = 0; g < kLaneGroups; ++g) {
         const LaneGroup lg = project_.Groups[g];
-        ShowText(edt_lanes[g], lg.Lanes);
-        ShowText(edt_lanwid[g], lg.LaneWidth);
         chk_adjbus[g]->setEnabled(lg.AdjBusLaneEnabled);
-        chk_adjbus[g]->setChecked(lg.AdjBusLane);
-        chk_busstop[g]->setChecked(lg.HasBusStop);
-        ShowText(edt_icleng[g], lg.BusStopDistance);
-        ShowText(edt_tiaou[g], lg.BusFrequency);
-        chk_curbpark[g]->setChecked(lg.HasCurbParking);
-        ShowText(edt_park[g], lg.ParkingRate);
-        chk_pedconf[g]->setChecked(lg.HasPedConflict);
-        ShowText(edt_ped[g], lg.ConflictPeds);
-        ShowText(edt_corner[g], lg.CornerStorage);
-        cbo_arrival[g]->setCurrentIndex(lg.ArrivalType);
+        for (const FieldRow<LaneGroup>& row : LaneGroupFieldRows())
+            if (row.Info.Cell != LaneCell::None && !IsResultRow(row.Info))
+                ShowField(row, CellAt(row.Info.Cell, g), lg);
     }
     ShowResults();
 }
@@ -646,20 +678,8 @@ void LaneGroupTable::ShowResults() {
         // The classification also offers the adjacent-bus-lane box of a
         // through lane group.
         chk_adjbus[g]->setEnabled(lg.AdjBusLaneEnabled);
-        ShowText(edt_discharge[g], lg.BaseDischarge);
-        ShowText(edt_Fv[g], lg.Fv);
-        ShowText(edt_Fg[g], lg.Fg);
-        ShowText(edt_Fb[g], lg.Fb);
-        ShowText(edt_Fs[g], lg.Fs);
-        ShowText(edt_Fz[g], lg.Fz);
-        ShowText(edt_Fp[g], lg.Fp);
-        lab_effgreen[g]->setText(lg.EffectiveGreen);
-        lab_lgcap[g]->setText(lg.Capacity);
-        lab_lgvc[g]->setText(lg.VC);
-        lab_Rp[g]->setText(lg.PlatoonRatio);
-        lab_PF[g]->setText(lg.DelayFactor);
-        lab_lgdelay[g]->setText(lg.LaneGroupDelay);
-        lab_lglos[g]->setText(lg.LaneGroupLos);
+        for (const FieldRow<LaneGroup>& row : LaneGroupFieldRows())
+            if (IsResultRow(row.Info)) ShowField(row, CellAt(row.Info.Cell, g), lg);
     }
     for (int a = 0; a < kApproaches; ++a) {
         lab_apdelay[a]->setText(project_.ApproachDelay[a]);
@@ -667,4 +687,41 @@ void LaneGroupTable::ShowResults() {
     }
     lab_icdelay->setText(project_.ApproachDelay[4]);
     lab_iclevel->setText(project_.ApproachLos[4]);
+}
+
+void LaneGroupTable::CollectLaneGroupCells() {
+    auto collect = [this](auto& array, LaneCell family) {
+        using Cell = std::remove_pointer_t<typename std::remove_reference_t<decltype(array)>::value_type>;
+        for (int g = 0; g < kLaneGroups; ++g) array[g] = qobject_cast<Cell*>(CellAt(family, g));
+    };
+    collect(edt_lanes, LaneCell::Lanes);
+    collect(UD_lanes, LaneCell::UDLanes);
+    collect(edt_lanwid, LaneCell::LaneWidth);
+    collect(UD_lanwid, LaneCell::UDLaneWidth);
+    collect(edt_lanetype, LaneCell::LaneType);
+    collect(btn_vol, LaneCell::Volume);
+    collect(chk_adjbus, LaneCell::AdjBus);
+    collect(chk_busstop, LaneCell::BusStop);
+    collect(edt_icleng, LaneCell::BusStopDistance);
+    collect(edt_tiaou, LaneCell::BusFrequency);
+    collect(chk_curbpark, LaneCell::CurbPark);
+    collect(edt_park, LaneCell::ParkingRate);
+    collect(chk_pedconf, LaneCell::PedConflict);
+    collect(edt_ped, LaneCell::ConflictPeds);
+    collect(edt_corner, LaneCell::CornerStorage);
+    collect(cbo_arrival, LaneCell::Arrival);
+    collect(edt_discharge, LaneCell::Discharge);
+    collect(edt_Fv, LaneCell::Fv);
+    collect(edt_Fg, LaneCell::Fg);
+    collect(edt_Fb, LaneCell::Fb);
+    collect(edt_Fs, LaneCell::Fs);
+    collect(edt_Fz, LaneCell::Fz);
+    collect(edt_Fp, LaneCell::Fp);
+    collect(lab_effgreen, LaneCell::EffGreen);
+    collect(lab_lgcap, LaneCell::Capacity);
+    collect(lab_lgvc, LaneCell::VC);
+    collect(lab_Rp, LaneCell::Rp);
+    collect(lab_PF, LaneCell::PF);
+    collect(lab_lgdelay, LaneCell::Delay);
+    collect(lab_lglos, LaneCell::Los);
 }

@@ -21,6 +21,7 @@
 #include <array>
 
 #include "analysis/AnalysisProject.h"
+#include "analysis/ProjectFields.h"
 #include "platform/ui/UpDown.h"
 
 class QCheckBox;
@@ -32,20 +33,6 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QWidget;
-
-// The families of run-time cells.
-enum class LaneCell {
-    // per approach
-    Median, Sep, Grade, MotoArea, MotoWidth, MotoDepth, MotoOccupancy,
-    MotoLTS, MotoThrough, MotoRTS,
-    // per lane group, inputs
-    Lanes, UDLanes, LaneWidth, UDLaneWidth, LaneType, Volume, AdjBus, BusStop,
-    BusStopDistance, BusFrequency, CurbPark, ParkingRate, PedConflict,
-    ConflictPeds, CornerStorage, Arrival,
-    // per lane group, results
-    Discharge, Fv, Fg, Fb, Fs, Fz, Fp,
-    EffGreen, Capacity, VC, Rp, PF, Delay, Los,
-};
 
 template <typename T>
 using PerApproach = std::array<T*, kApproaches>;
@@ -73,6 +60,13 @@ public:
 
     // The family and index of a run-time cell; false for any other object.
     bool CellOf(const QObject* cell, LaneCell* family, int* index) const;
+    // The run-time cell of a family for an approach or lane group; null when none.
+    QObject* CellAt(LaneCell family, int index) const;
+
+    // Leaving the window's input while an input edit of the table holds the
+    // focus counts as leaving that edit (cellExit), so what was typed there
+    // is not passed over.
+    void LeaveEditedCell();
 
     AnalysisProject& project() { return project_; }
 
@@ -172,14 +166,25 @@ protected:
 private:
     void BuildContainers(QWidget* parent);
     void Register(QObject* cell, LaneCell family, int index, bool filtered);
-    QLineEdit* MakeEdit(QWidget* parent, LaneCell family, int index, int maxLength, bool input);
+    QLineEdit* MakeEdit(QWidget* parent, LaneCell family, int index, bool input);
     QCheckBox* MakeBox(QWidget* parent, LaneCell family, int index, const QString& caption);
-    void BindText(QLineEdit* edit, QString* field);
-    void BindBox(QCheckBox* box, bool* field);
+    // Fills the family arrays of the lane-group cells from the cells made.
+    void CollectLaneGroupCells();
+    // A cell and the field of its table row: the value a new project holds,
+    // the binding that writes every change of the cell into the field, and
+    // showing the field's value.
+    template <typename R>
+    void ShowDefault(const FieldRow<R>& row, QObject* cell);
+    template <typename R>
+    void Bind(const FieldRow<R>& row, QObject* cell, R& record);
+    template <typename R>
+    void ShowField(const FieldRow<R>& row, QObject* cell, const R& record);
     void ShowText(QLineEdit* edit, const QString& text);
+    static int CellKey(LaneCell family, int index) { return static_cast<int>(family) * 64 + index; }
 
     AnalysisProject& project_;
     QHash<const QObject*, QPair<LaneCell, int>> cells_;
+    QHash<int, QObject*> byFamily_;
     QHash<const QObject*, bool*> enabledFields_;
     bool built_ = false;
 };

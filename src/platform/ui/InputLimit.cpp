@@ -8,3 +8,12 @@ int InputLimit(const QLineEdit* edit) {
     if (auto* v = qobject_cast<const InputLengthLimit*>(edit->validator())) return v->limit();
     return -1;
 }
+
+void SetInputByteLimit(QLineEdit* edit, int limit, InputByteLimit::Measure measure) {
+    edit->setValidator(new InputByteLimit(limit, std::move(measure), edit));
+}
+
+int InputByteLimitOf(const QLineEdit* edit) {
+    if (auto* v = qobject_cast<const InputByteLimit*>(edit->validator())) return v->limit();
+    return -1;
+}
