@@ -13,7 +13,7 @@
 #include <array>
 #include <cstdint>
 
-constexpr int kDirections = 8;
+#include "simulation/Network.h"  // kDirections
 constexpr int kTimingPhases = 8;
 constexpr int kPhaseDiagramSize = 76;
 
