@@ -17,6 +17,7 @@
 #include "platform/Numbers.h"
 #include "platform/ui/InputLimit.h"
 #include "platform/ui/UpDown.h"
+#include "simulation/ui/DialogControls.h"
 
 TLaneForm* LaneForm = nullptr;
 
@@ -25,24 +26,6 @@ namespace {
 const QColor kSkyBlue(0xA6, 0xCA, 0xF0);
 const QColor kFieldYellow(0xFF, 0xFF, 0x80);
 const QColor kCaptionBlue(0x00, 0x40, 0x80);
-
-QLabel* MakeLabel(const QString& text, QWidget* parent, int left, int top) {
-    auto* l = new QLabel(text, parent);
-    l->move(left, top);
-    l->adjustSize();
-    return l;
-}
-
-QLineEdit* MakeEdit(const char* name, const QString& text, QWidget* parent, int left, int top, int width,
-                    const QColor& background = kFieldYellow) {
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setGeometry(left, top, width, 21);
-    QPalette p = e->palette();
-    p.setColor(QPalette::Base, background);
-    e->setPalette(p);
-    return e;
-}
 
 // A number shown on a coloured patch: bold, centred.
 QLabel* MakeBadge(const char* name, const QString& text, QWidget* parent, int left, int top,
@@ -60,24 +43,6 @@ QLabel* MakeBadge(const char* name, const QString& text, QWidget* parent, int le
     f.setBold(true);
     l->setFont(f);
     return l;
-}
-
-QComboBox* MakeList(const QStringList& items, QWidget* parent, const QRect& geometry, int selected = 0) {
-    auto* c = new QComboBox(parent);
-    c->addItems(items);
-    c->setCurrentIndex(selected);
-    c->setGeometry(geometry);
-    return c;
-}
-
-void DrawArrowHead(QPainter& p, QPointF tip, QPointF direction, double length, double halfWidth) {
-    const double n = std::hypot(direction.x(), direction.y());
-    if (n <= 0) return;
-    direction /= n;
-    const QPointF normal(-direction.y(), direction.x());
-    const QPointF base = tip - direction * length;
-    const QPointF head[3] = {tip, base + normal * halfWidth, base - normal * halfWidth};
-    p.drawPolygon(head, 3);
 }
 
 // Plan view of a link, travelled from left to right: three lanes at the
@@ -223,11 +188,11 @@ TLaneForm::TLaneForm(QWidget* parent) : QDialog(parent) {
     gbox_main = new QGroupBox(this);
     gbox_main->setObjectName(QStringLiteral("gbox_main"));
     gbox_main->setGeometry(8, 3, 753, 350);
-    Label23 = MakeLabel(QStringLiteral("起始節點編號："), gbox_main, 24, 28);
+    Label23 = PlaceLabel(QStringLiteral("起始節點編號："), gbox_main, 24, 28);
     lab_orig = MakeBadge("lab_orig", QStringLiteral("1"), gbox_main, 128, 22, Qt::black, kSkyBlue, QSize(49, 23));
-    Label3 = MakeLabel(QStringLiteral("結束節點編號："), gbox_main, 192, 28);
+    Label3 = PlaceLabel(QStringLiteral("結束節點編號："), gbox_main, 192, 28);
     lab_des = MakeBadge("lab_des", QStringLiteral("50"), gbox_main, 304, 22, Qt::black, kSkyBlue, QSize(49, 23));
-    Label1 = MakeLabel(QStringLiteral("節線編號："), gbox_main, 384, 28);
+    Label1 = PlaceLabel(QStringLiteral("節線編號："), gbox_main, 384, 28);
 
     page_lane = new QTabWidget(gbox_main);
     page_lane->setObjectName(QStringLiteral("page_lane"));
@@ -243,8 +208,8 @@ TLaneForm::TLaneForm(QWidget* parent) : QDialog(parent) {
     tab_lanes = new QWidget;
     tab_lanes->setObjectName(QStringLiteral("tab_lanes"));
     page_lane->addTab(tab_lanes, QStringLiteral("車道配置"));
-    Label2 = MakeLabel(QStringLiteral("上游車道數(Nup)"), tab_lanes, 24, 24);
-    edt_ulans = MakeEdit("edt_ulans", QStringLiteral("3"), tab_lanes, 144, 18, 57);
+    Label2 = PlaceLabel(QStringLiteral("上游車道數(Nup)"), tab_lanes, 24, 24);
+    edt_ulans = PlaceEdit("edt_ulans", QStringLiteral("3"), tab_lanes, 144, 18, 57, kFieldYellow);
     SetInputLimit(edt_ulans, 1);
     edt_ulans->setToolTip(QStringLiteral("上游車道數範圍：1~8"));
     edt_ulans->installEventFilter(this);
@@ -256,8 +221,8 @@ TLaneForm::TLaneForm(QWidget* parent) : QDialog(parent) {
     UD_ulans->setAssociate(edt_ulans);
     UD_ulans->setToolTip(edt_ulans->toolTip());
     connect(UD_ulans, &UpDown::clicked, this, &TLaneForm::UD_ulansClick);
-    Label4 = MakeLabel(QStringLiteral("下游車道數(Ndown)"), tab_lanes, 24, 56);
-    edt_dlans = MakeEdit("edt_dlans", QStringLiteral("4"), tab_lanes, 144, 52, 57);
+    Label4 = PlaceLabel(QStringLiteral("下游車道數(Ndown)"), tab_lanes, 24, 56);
+    edt_dlans = PlaceEdit("edt_dlans", QStringLiteral("4"), tab_lanes, 144, 52, 57, kFieldYellow);
     edt_dlans->setToolTip(QStringLiteral("下游車道數範圍：1~8"));
     UD_dlans = new UpDown(tab_lanes);
     UD_dlans->setObjectName(QStringLiteral("UD_dlans"));
@@ -271,25 +236,25 @@ TLaneForm::TLaneForm(QWidget* parent) : QDialog(parent) {
     gbox_bay = new QGroupBox(QStringLiteral("非全長車道"), tab_lanes);
     gbox_bay->setObjectName(QStringLiteral("gbox_bay"));
     gbox_bay->setGeometry(26, 80, 193, 97);
-    MakeLabel(QStringLiteral("車道數"), gbox_bay, 46, 20);
-    MakeLabel(QStringLiteral("長度"), gbox_bay, 104, 20);
-    MakeLabel(QStringLiteral("左側"), gbox_bay, 10, 44);
-    MakeLabel(QStringLiteral("右側"), gbox_bay, 10, 70);
-    Edit1 = MakeEdit("Edit1", QStringLiteral("1"), gbox_bay, 46, 40, 41);
-    Edit3 = MakeEdit("Edit3", QStringLiteral("160"), gbox_bay, 96, 40, 49);
-    Edit2 = MakeEdit("Edit2", QStringLiteral("0"), gbox_bay, 46, 66, 41);
-    Edit4 = MakeEdit("Edit4", QStringLiteral("0"), gbox_bay, 96, 66, 49);
+    PlaceLabel(QStringLiteral("車道數"), gbox_bay, 46, 20);
+    PlaceLabel(QStringLiteral("長度"), gbox_bay, 104, 20);
+    PlaceLabel(QStringLiteral("左側"), gbox_bay, 10, 44);
+    PlaceLabel(QStringLiteral("右側"), gbox_bay, 10, 70);
+    Edit1 = PlaceEdit("Edit1", QStringLiteral("1"), gbox_bay, 46, 40, 41, kFieldYellow);
+    Edit3 = PlaceEdit("Edit3", QStringLiteral("160"), gbox_bay, 96, 40, 49, kFieldYellow);
+    Edit2 = PlaceEdit("Edit2", QStringLiteral("0"), gbox_bay, 46, 66, 41, kFieldYellow);
+    Edit4 = PlaceEdit("Edit4", QStringLiteral("0"), gbox_bay, 96, 66, 49, kFieldYellow);
     Edit4->setEnabled(false);
-    MakeLabel(QStringLiteral("公尺"), gbox_bay, 150, 44);
-    MakeLabel(QStringLiteral("公尺"), gbox_bay, 150, 70);
+    PlaceLabel(QStringLiteral("公尺"), gbox_bay, 150, 44);
+    PlaceLabel(QStringLiteral("公尺"), gbox_bay, 150, 70);
 
     gbx_RTsbay = new QGroupBox(QStringLiteral("右轉專用短車道彎"), tab_lanes);
     gbx_RTsbay->setObjectName(QStringLiteral("gbx_RTsbay"));
     gbx_RTsbay->setGeometry(24, 185, 193, 52);
-    MakeLabel(QStringLiteral("長度"), gbx_RTsbay, 48, 24);
-    Edit5 = MakeEdit("Edit5", QStringLiteral("0"), gbx_RTsbay, 96, 20, 49);
+    PlaceLabel(QStringLiteral("長度"), gbx_RTsbay, 48, 24);
+    Edit5 = PlaceEdit("Edit5", QStringLiteral("0"), gbx_RTsbay, 96, 20, 49, kFieldYellow);
     Edit5->setEnabled(false);
-    MakeLabel(QStringLiteral("公尺"), gbx_RTsbay, 150, 24);
+    PlaceLabel(QStringLiteral("公尺"), gbx_RTsbay, 150, 24);
 
     gbox_lanesketch = new QGroupBox(QStringLiteral("節線示意圖"), tab_lanes);
     gbox_lanesketch->setObjectName(QStringLiteral("gbox_lanesketch"));
@@ -314,58 +279,56 @@ TLaneForm::TLaneForm(QWidget* parent) : QDialog(parent) {
     gbox_width = new QGroupBox(QStringLiteral("車道寬度"), tab_width);
     gbox_width->setObjectName(QStringLiteral("gbox_width"));
     gbox_width->setGeometry(16, 16, 625, 193);
-    MakeLabel(QStringLiteral("一般車道寬度"), gbox_width, 24, 32);
-    Edit6 = MakeEdit("Edit6", QStringLiteral("0"), gbox_width, 120, 28, 57);
+    PlaceLabel(QStringLiteral("一般車道寬度"), gbox_width, 24, 32);
+    Edit6 = PlaceEdit("Edit6", QStringLiteral("0"), gbox_width, 120, 28, 57, kFieldYellow);
     UpDown1 = new UpDown(gbox_width);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     UpDown1->setGeometry(177, 28, 16, 21);
     UpDown1->setRange(1, 8);
     UpDown1->setPosition(4);
     UpDown1->setEnabled(false);
-    MakeLabel(QStringLiteral("公尺"), gbox_width, 198, 32);
+    PlaceLabel(QStringLiteral("公尺"), gbox_width, 198, 32);
     chk_park = new QCheckBox(QStringLiteral("路邊停車"), gbox_width);
     chk_park->setObjectName(QStringLiteral("chk_park"));
     chk_park->move(24, 64);
     chk_park->adjustSize();
     connect(chk_park, &QCheckBox::clicked, this, &TLaneForm::chk_parkClick);
-    MakeLabel(QStringLiteral("右側停車位寬度"), gbox_width, 42, 90);
-    edt_rpwid = MakeEdit("edt_rpwid", QStringLiteral("0"), gbox_width, 152, 84, 57, Qt::white);
+    PlaceLabel(QStringLiteral("右側停車位寬度"), gbox_width, 42, 90);
+    edt_rpwid = PlaceEdit("edt_rpwid", QStringLiteral("0"), gbox_width, 152, 84, 57, Qt::white);
     edt_rpwid->setEnabled(false);
-    MakeLabel(QStringLiteral("公尺"), gbox_width, 214, 90);
-    MakeLabel(QStringLiteral("左側停車位寬度"), gbox_width, 42, 114);
-    edt_lpwid = MakeEdit("edt_lpwid", QStringLiteral("0"), gbox_width, 152, 108, 57, Qt::white);
+    PlaceLabel(QStringLiteral("公尺"), gbox_width, 214, 90);
+    PlaceLabel(QStringLiteral("左側停車位寬度"), gbox_width, 42, 114);
+    edt_lpwid = PlaceEdit("edt_lpwid", QStringLiteral("0"), gbox_width, 152, 108, 57, Qt::white);
     edt_lpwid->setEnabled(false);
-    MakeLabel(QStringLiteral("公尺"), gbox_width, 214, 114);
+    PlaceLabel(QStringLiteral("公尺"), gbox_width, 214, 114);
     chk_motoLT = new QCheckBox(QStringLiteral("機車兩段式左轉"), gbox_width);
     chk_motoLT->setObjectName(QStringLiteral("chk_motoLT"));
     chk_motoLT->move(24, 136);
     chk_motoLT->adjustSize();
     connect(chk_motoLT, &QCheckBox::clicked, this, &TLaneForm::chk_motoLTClick);
-    MakeLabel(QStringLiteral("下游待轉區長度"), gbox_width, 42, 162);
-    edt_mototurn = MakeEdit("edt_mototurn", QStringLiteral("0"), gbox_width, 152, 156, 57, Qt::white);
+    PlaceLabel(QStringLiteral("下游待轉區長度"), gbox_width, 42, 162);
+    edt_mototurn = PlaceEdit("edt_mototurn", QStringLiteral("0"), gbox_width, 152, 156, 57, Qt::white);
     edt_mototurn->setEnabled(false);
-    MakeLabel(QStringLiteral("公尺"), gbox_width, 214, 162);
+    PlaceLabel(QStringLiteral("公尺"), gbox_width, 214, 162);
 
     GroupBox1 = new QGroupBox(QStringLiteral("右側機慢車道之設定"), gbox_width);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(272, 40, 281, 129);
     const QStringList separations = {QStringLiteral("導桿分隔"), QStringLiteral("實體分隔"),
                                      QStringLiteral("標線分隔")};
-    MakeLabel(QStringLiteral("左側分隔"), GroupBox1, 16, 26);
-    ComboBox26 = MakeList(separations, GroupBox1, QRect(128, 22, 97, 21));
-    ComboBox26->setObjectName(QStringLiteral("ComboBox26"));
-    MakeLabel(QStringLiteral("右側分隔"), GroupBox1, 16, 52);
-    ComboBox27 = MakeList(separations, GroupBox1, QRect(128, 48, 97, 21));
-    ComboBox27->setObjectName(QStringLiteral("ComboBox27"));
-    MakeLabel(QStringLiteral("車道寬"), GroupBox1, 16, 78);
-    Edit9 = MakeEdit("Edit9", QStringLiteral("0"), GroupBox1, 128, 74, 57);
+    PlaceLabel(QStringLiteral("左側分隔"), GroupBox1, 16, 26);
+    ComboBox26 = PlaceList("ComboBox26", separations, 0, GroupBox1, QRect(128, 22, 97, 21));
+    PlaceLabel(QStringLiteral("右側分隔"), GroupBox1, 16, 52);
+    ComboBox27 = PlaceList("ComboBox27", separations, 0, GroupBox1, QRect(128, 48, 97, 21));
+    PlaceLabel(QStringLiteral("車道寬"), GroupBox1, 16, 78);
+    Edit9 = PlaceEdit("Edit9", QStringLiteral("0"), GroupBox1, 128, 74, 57, kFieldYellow);
     Edit9->setEnabled(false);
     Edit9->setStatusTip(QStringLiteral("車道寬範圍:1.2~?"));
-    MakeLabel(QStringLiteral("公尺"), GroupBox1, 190, 78);
-    MakeLabel(QStringLiteral("90%使用率寬度"), GroupBox1, 16, 104);
-    Edit10 = MakeEdit("Edit10", QStringLiteral("0"), GroupBox1, 128, 100, 57, QColor(0xC0, 0xC0, 0xC0));
+    PlaceLabel(QStringLiteral("公尺"), GroupBox1, 190, 78);
+    PlaceLabel(QStringLiteral("90%使用率寬度"), GroupBox1, 16, 104);
+    Edit10 = PlaceEdit("Edit10", QStringLiteral("0"), GroupBox1, 128, 100, 57, QColor(0xC0, 0xC0, 0xC0));
     Edit10->setEnabled(false);
-    MakeLabel(QStringLiteral("公尺"), GroupBox1, 190, 104);
+    PlaceLabel(QStringLiteral("公尺"), GroupBox1, 190, 104);
 
     // ---- lane use and turns
     tab_laneuse = new QWidget;
@@ -421,16 +384,16 @@ void TLaneForm::CreateLaneUseRows() {
         lab_laneno[i]->setObjectName(QStringLiteral("lab_laneno%1").arg(i));
     }
     for (int i = 0; i < kLaneRows; ++i) {
-        cbo_laneuse[i] = MakeList(uses, laneRows_, QRect(44, 24 * i + 8, 85, 21));
+        cbo_laneuse[i] = PlaceList("", uses, 0, laneRows_, QRect(44, 24 * i + 8, 85, 21));
         cbo_laneuse[i]->setObjectName(QStringLiteral("cbo_laneuse%1").arg(i));
     }
     for (int k = 0; k < kTurnColumns; ++k)
         for (int i = 0; i < kLaneRows; ++i) {
-            cbo_turn[i][k] = MakeList(turns, laneRows_, QRect(132 + 40 * k, 24 * i + 8, 37, 21), -1);
+            cbo_turn[i][k] = PlaceList("", turns, -1, laneRows_, QRect(132 + 40 * k, 24 * i + 8, 37, 21));
             cbo_turn[i][k]->setObjectName(QStringLiteral("cbo_turn%1_%2").arg(i).arg(k));
         }
     for (int i = 0; i < kLaneRows; ++i) {
-        cbo_afterturn[i] = MakeList(sides, laneRows_, QRect(292, 24 * i + 8, 53, 21));
+        cbo_afterturn[i] = PlaceList("", sides, 0, laneRows_, QRect(292, 24 * i + 8, 53, 21));
         cbo_afterturn[i]->setObjectName(QStringLiteral("cbo_afterturn%1").arg(i));
     }
     ShowLaneRows(shown);
@@ -516,9 +479,5 @@ bool TLaneForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TLaneForm::keyPressEvent(QKeyEvent* e) {
     // Enter presses a focused button only; in a field it does nothing.
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (auto* b = qobject_cast<QPushButton*>(focusWidget())) b->click();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    if (!HandleEnterWithoutDefault(this, e)) QDialog::keyPressEvent(e);
 }

@@ -18,6 +18,7 @@
 #include "platform/UserFolders.h"
 #include "platform/ui/InputLimit.h"
 #include "platform/ui/UpDown.h"
+#include "simulation/ui/DialogControls.h"
 
 TTimingForm* TimingForm = nullptr;
 
@@ -26,25 +27,6 @@ namespace {
 const QColor kSkyBlue(0xA6, 0xCA, 0xF0);
 
 QColor Rgb(std::uint32_t rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)); }
-
-QLabel* MakeLabel(const QString& text, QWidget* parent, int left, int top) {
-    auto* l = new QLabel(text, parent);
-    l->move(left, top);
-    l->adjustSize();
-    return l;
-}
-
-void SetTextColour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    w->setPalette(p);
-}
-
-void SetBase(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, c);
-    w->setPalette(p);
-}
 
 // A font `cellHeight` pixels high from the top of its accents to the bottom
 // of its descenders (the height the form gives), bold or not.
@@ -101,12 +83,8 @@ QPixmap MovementGlyph(const MovementArrow& m) {
     QPointF dir = g[2] - g[1];
     const double len = std::hypot(dir.x(), dir.y());
     if (len > 0) {
-        dir /= len;
-        const QPointF normal(-dir.y(), dir.x());
-        const QPointF tip = g[2] + dir * 2.5;
-        const QPointF head[3] = {tip, tip - dir * 5.5 + normal * 3.5, tip - dir * 5.5 - normal * 3.5};
         p.setBrush(Qt::black);
-        p.drawPolygon(head, 3);
+        DrawArrowHead(p, g[2] + dir / len * 2.5, dir, 5.5, 3.5);
     }
     p.end();
     return QPixmap::fromImage(glyph);
@@ -177,14 +155,14 @@ TTimingForm::TTimingForm(QWidget* parent) : QDialog(parent) {
     gbox_phase = new QGroupBox(QStringLiteral("時相型態及長度"), gbox_main);
     gbox_phase->setObjectName(QStringLiteral("gbox_phase"));
     gbox_phase->setGeometry(333, 104, 364, 321);
-    SetTextColour(gbox_phase, QColor(0x00, 0x40, 0x80));
+    SetColour(gbox_phase, QPalette::WindowText, QColor(0x00, 0x40, 0x80));
     btn_reset = new QPushButton(QStringLiteral("重新設定"), gbox_phase);
     btn_reset->setObjectName(QStringLiteral("btn_reset"));
     btn_reset->setGeometry(592, 456, 75, 25);
     btn_reset->setAutoDefault(true);
     connect(btn_reset, &QPushButton::clicked, this, &TTimingForm::btn_resetClick);
 
-    Label13 = MakeLabel(QStringLiteral("時制計畫編號"), gbox_main, 24, 36);
+    Label13 = PlaceLabel(QStringLiteral("時制計畫編號"), gbox_main, 24, 36);
     cbo_timing = new QComboBox(gbox_main);
     cbo_timing->setObjectName(QStringLiteral("cbo_timing"));
     cbo_timing->setEditable(true);
@@ -195,7 +173,7 @@ TTimingForm::TTimingForm(QWidget* parent) : QDialog(parent) {
     gbox_parameter = new QGroupBox(gbox_main);
     gbox_parameter->setObjectName(QStringLiteral("gbox_parameter"));
     gbox_parameter->setGeometry(200, 16, 497, 81);
-    Label12 = MakeLabel(QStringLiteral("時相數"), gbox_parameter, 16, 20);
+    Label12 = PlaceLabel(QStringLiteral("時相數"), gbox_parameter, 16, 20);
     edt_phaseN = new QLineEdit(QStringLiteral("2"), gbox_parameter);
     edt_phaseN->setObjectName(QStringLiteral("edt_phaseN"));
     edt_phaseN->setGeometry(72, 16, 49, 21);
@@ -214,13 +192,13 @@ TTimingForm::TTimingForm(QWidget* parent) : QDialog(parent) {
     chk_scramble->move(160, 18);
     chk_scramble->adjustSize();
     chk_scramble->setEnabled(false);
-    Label21 = MakeLabel(QStringLiteral("時相長度"), gbox_parameter, 304, 18);
+    Label21 = PlaceLabel(QStringLiteral("時相長度"), gbox_parameter, 304, 18);
     edt_scramble = new QLineEdit(QStringLiteral("0"), gbox_parameter);
     edt_scramble->setObjectName(QStringLiteral("edt_scramble"));
     edt_scramble->setGeometry(368, 14, 49, 21);
     edt_scramble->setEnabled(false);
-    Label15 = MakeLabel(QStringLiteral("秒"), gbox_parameter, 432, 18);
-    Label14 = MakeLabel(QStringLiteral("週   期  "), gbox_parameter, 264, 52);
+    Label15 = PlaceLabel(QStringLiteral("秒"), gbox_parameter, 432, 18);
+    Label14 = PlaceLabel(QStringLiteral("週   期  "), gbox_parameter, 264, 52);
     edt_cycle = new QLineEdit(QStringLiteral("100"), gbox_parameter);
     edt_cycle->setObjectName(QStringLiteral("edt_cycle"));
     edt_cycle->setGeometry(320, 48, 73, 21);
@@ -229,7 +207,7 @@ TTimingForm::TTimingForm(QWidget* parent) : QDialog(parent) {
     QFont bold = edt_cycle->font();
     bold.setBold(true);
     edt_cycle->setFont(bold);
-    Label17 = MakeLabel(QStringLiteral("秒"), gbox_parameter, 400, 52);
+    Label17 = PlaceLabel(QStringLiteral("秒"), gbox_parameter, 400, 52);
 
     // The movement pad, laid out as the compass: north at the top.
     gbox_move = new QGroupBox(gbox_main);
@@ -248,7 +226,7 @@ TTimingForm::TTimingForm(QWidget* parent) : QDialog(parent) {
         lab_dir[d]->setGeometry(35, 39, 25, 25);
         lab_dir[d]->setAlignment(Qt::AlignCenter);
         lab_dir[d]->setFont(bold);
-        SetTextColour(lab_dir[d], QColor(0x00, 0x80, 0x40));
+        SetColour(lab_dir[d], QPalette::WindowText, QColor(0x00, 0x80, 0x40));
     }
     gbox_node = new QGroupBox(gbox_move);
     gbox_node->setObjectName(QStringLiteral("gbox_node"));
@@ -258,7 +236,7 @@ TTimingForm::TTimingForm(QWidget* parent) : QDialog(parent) {
     lab_node->setGeometry(35, 39, 25, 25);
     lab_node->setAlignment(Qt::AlignCenter);
     lab_node->setFont(bold);
-    SetTextColour(lab_node, QColor(0xFF, 0x80, 0x00));
+    SetColour(lab_node, QPalette::WindowText, QColor(0xFF, 0x80, 0x00));
 
     const auto& arrows = MovementArrows();
     for (int m = 0; m < int(arrows.size()); ++m) {
@@ -362,7 +340,7 @@ void TTimingForm::CreateIntervalEdits() {
             e->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(kind.editName)).arg(i));
             e->resize(49, 21);
             SetInputLimit(e, kind.limit);
-            SetBase(e, kind.background);
+            SetColour(e, QPalette::Base, kind.background);
             e->setToolTip(kind.hint);
             if (k < 3) e->installEventFilter(this);
             e->show();
@@ -513,11 +491,7 @@ bool TTimingForm::eventFilter(QObject* watched, QEvent* event) {
 void TTimingForm::keyPressEvent(QKeyEvent* e) {
     // Enter presses a focused button only (the reset button at the first
     // opening); in a field it does nothing.
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (auto* b = qobject_cast<QPushButton*>(focusWidget())) b->click();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    if (!HandleEnterWithoutDefault(this, e)) QDialog::keyPressEvent(e);
 }
 
 void TTimingForm::PhaseImageClick(int phase) {
