@@ -225,7 +225,12 @@ TEST_F(TimingPlanDialogTest, TheCycleAddsUpThePhasesAndThePedestrianPhase) {
 TEST_F(TimingPlanDialogTest, ReopeningWithFewerPhasesKeepsWhatWasTyped) {
     Open(4, true, QStringLiteral("5"));
     Type(form.edt_green[2], QStringLiteral("30"));
+    QTest::mouseClick(form.Img_phase[1], Qt::LeftButton);
+    Press("sp04");
+    ASSERT_FALSE(AllWhite(form.Img_phase[1]->Picture()));
     Open(2, false);
+    // The last phase's diagram starts white again, its arrows gone.
+    EXPECT_TRUE(AllWhite(form.Img_phase[1]->Picture()));
     EXPECT_EQ(form.edt_phaseN->text(), "2");
     EXPECT_EQ(form.edt_green[2]->text(), "30");
     EXPECT_FALSE(form.edt_green[2]->isEnabled());
