@@ -15,7 +15,22 @@ const QList<NumberFieldRule>& NumberFieldRules() {
                                      true};
         NumberFieldRule lengthIn = length;
         lengthIn.Field = QStringLiteral("edt_lengin");
+        const QString positive = QStringLiteral("請輸入正整數");
         return QList<NumberFieldRule>{
+            // Run settings. The period length's hint names 300~99999 while
+            // the check takes 15 to 999, as users know it.
+            {QStringLiteral("edt_times"), QStringLiteral("輸入模擬作業次數"), positive, 0, 1, 40,
+             QStringLiteral("模擬作業次數範圍:1~40"), QStringLiteral("1"), false},
+            {QStringLiteral("edt_period"), QStringLiteral("輸入模擬時段數"), positive, 0, 1, 20,
+             QStringLiteral("模擬時段數範圍:1~20"), QStringLiteral("2"), false},
+            {QStringLiteral("edt_warm"), QStringLiteral("輸入熱機時間"), positive, 3, 1, 300,
+             QStringLiteral("熱機時間範圍:1~300(建議範圍100~300)"), QStringLiteral("200"), true},
+            {QStringLiteral("edt_duration"), QStringLiteral("輸入模擬時段長"), positive, 5, 15, 999,
+             QStringLiteral("模擬時段長範圍:15~999"), QStringLiteral("300"), true},
+            {QStringLiteral("edt_timing"), QStringLiteral("輸入時制計畫套數"), QStringLiteral("請輸入時制計畫套數"), 0,
+             1, 5, QStringLiteral("時制計畫套數範圍:1~5"), QString(), false},
+            {QStringLiteral("edt_phaseN"), QStringLiteral("輸入時相數"), QStringLiteral("請輸入時相數"), 0, 2, 8,
+             QStringLiteral("時相數範圍:2~8"), QString(), false},
             length,
             lengthIn,
             {QStringLiteral("edt_stops"), QStringLiteral("輸入公車站位數"), QStringLiteral("請輸入正整數"), 0, 1, 4,

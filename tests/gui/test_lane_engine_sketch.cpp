@@ -11,50 +11,13 @@
 #include <tuple>
 #include <vector>
 
+#include "../common/LaneGlyphProbes.h"
 #include "quickentry/ApproachGeometry.h"
 #include "quickentry/LaneEngine.h"
 #include "quickentry/QuickEntryState.h"
 #include "quickentry/ui/SketchDrawing.h"
 
 using namespace quickentry;
-
-namespace {
-
-// The parts of a glyph, each probed at one pixel: the stem, the three arms at
-// their middles and the three heads inside their triangles.
-enum Part { kStem, kLeftArm, kLeftHead, kThroughArm, kThroughHead, kRightArm, kRightHead, kParts };
-
-std::array<bool, kParts> PartsOf(int type) {
-    const bool left = type == 1 || type == 2 || type == 4 || type == 5;
-    const bool through = type == 2 || type == 3 || type == 4 || type == 6;
-    const bool right = type == 4 || type == 5 || type == 6 || type == 7;
-    return {type != 0, left, left, through, through, right, right};
-}
-
-QPoint Middle(const ApproachGeometry& g, int p, int a, int b) {
-    return QPoint((g.PointX(p, a) + g.PointX(p, b)) / 2, (g.PointY(p, a) + g.PointY(p, b)) / 2);
-}
-QPoint Inside(const ApproachGeometry& g, int p, int a, int b, int c) {
-    return QPoint((g.PointX(p, a) + g.PointX(p, b) + g.PointX(p, c) + 1) / 3,
-                  (g.PointY(p, a) + g.PointY(p, b) + g.PointY(p, c) + 1) / 3);
-}
-
-// Which parts of a glyph lane position `p` of approach `a` shows in white.
-std::array<bool, kParts> PartsShown(const QImage& image, int a, int p) {
-    const ApproachGeometry& g = GeometryOf(a);
-    const QPoint probes[kParts] = {Middle(g, p, 0, 1),     Middle(g, p, 1, 6),  Inside(g, p, 7, 8, 9),
-                                   Middle(g, p, 1, 2),     Inside(g, p, 3, 4, 5), Middle(g, p, 1, 10),
-                                   Inside(g, p, 11, 12, 13)};
-    std::array<bool, kParts> shown{};
-    for (int i = 0; i < kParts; ++i) {
-        const QColor c = image.pixelColor(probes[i]);
-        EXPECT_TRUE(c == kSketchWhite || c == kSketchNavy) << "approach " << a << " position " << p << " part " << i;
-        shown[i] = c == kSketchWhite;
-    }
-    return shown;
-}
-
-}  // namespace
 
 // The seven glyphs at lane position 0 of the northbound and southbound legs:
 // every stroke and head of the type white, every one it lacks navy. The

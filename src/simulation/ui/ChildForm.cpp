@@ -38,6 +38,11 @@
 #include "project/ProjectFileName.h"
 #include "simulation/BasicDataPage.h"
 #include "simulation/NumberFields.h"
+#include "simulation/SimulatorInput.h"
+#include "simulation/SimulatorRun.h"
+#include "simulation/TimingPlanRules.h"
+#include "simulation/ui/Lane.h"
+#include "simulation/ui/TimingPlan.h"
 #include "simulation/ui/FrameLink.h"
 #include "simulation/ui/NetworkMap.h"
 #include "simulation/ui/NetworkPictures.h"
@@ -197,6 +202,7 @@ void TChiForm::BuildLayout() {
     gbox_set->setTitle(QStringLiteral("模擬作業設定"));
     gbox_set->setGeometry(350, groupsTop, 350, gbox_map->height());
     gbox_set->installEventFilter(this);  // a click gives sbox_data the focus
+    BuildRunSettings();
 
     page_character = Make<QTabWidget>(data_area, "page_character");
     page_character->setGeometry(0, groupsTop + gbox_map->height() + 5, 700, 390);
@@ -214,8 +220,7 @@ void TChiForm::BuildLayout() {
     BuildBusTab();
     BuildFlowTab();
 
-    // The phase settings of the signal tab; the button opens the timing plan.
-    btn_signal = Button(tab_signal, "btn_signal", QStringLiteral("時相設定"), 580, 8, 100);
+    BuildSignalTab();
 
     data_area->resize(700, page_character->y() + page_character->height() + 8);
 
@@ -478,6 +483,8 @@ void TChiForm::BuildLinkTab() {
                        static_cast<QWidget*>(edt_mwidout), static_cast<QWidget*>(edt_mwidin),
                        static_cast<QWidget*>(edt_swidout), static_cast<QWidget*>(edt_swidin)})
         w->installEventFilter(this);
+    connect(btn_laneout, &QPushButton::clicked, this, &TChiForm::btn_laneoutClick);
+    connect(btn_lanein, &QPushButton::clicked, this, &TChiForm::btn_laneoutClick);
     connect(edt_lengout, &MarkedLineEdit::clicked, this, &TChiForm::edt_lengoutClick);
     connect(edt_lengin, &MarkedLineEdit::clicked, this, &TChiForm::edt_lenginClick);
 }
@@ -627,6 +634,102 @@ void TChiForm::BuildFlowTab() {
     }
 }
 
+void TChiForm::BuildRunSettings() {
+    QWidget* g = gbox_set;
+    const int fx = 124;
+    Caption(g, QStringLiteral("模擬作業次數"), 16, 28, 104);
+    edt_times = MarkedEdit(g, "edt_times", QStringLiteral("1"), fx, 26, 49, 2);
+    edt_times->setToolTip(QStringLiteral("模擬作業次數: 1~40"));
+    UD_times = Arrows(g, "UD_times", 1, 40, 1, fx + 49, 26, edt_times);
+    UD_times->setToolTip(QStringLiteral("模擬作業次數範圍:1~40"));
+    Caption(g, QStringLiteral("次"), fx + 70, 28, 30);
+
+    Caption(g, QStringLiteral("模擬時段數"), 16, 58, 104);
+    edt_period = MarkedEdit(g, "edt_period", QStringLiteral("2"), fx, 56, 49, 2);
+    edt_period->setToolTip(QStringLiteral("模擬時段數：1~20"));
+    UD_period = Arrows(g, "UD_period", 1, 20, 2, fx + 49, 56, edt_period);
+
+    Caption(g, QStringLiteral("熱機時間"), 16, 88, 104);
+    edt_warm = MarkedEdit(g, "edt_warm", QStringLiteral("200"), fx, 86, 49, 3);
+    edt_warm->setToolTip(QStringLiteral("熱機時間範圍:1~300(建議範圍100~300)"));
+    UD_warm = Arrows(g, "UD_warm", 1, 300, 200, fx + 49, 86, edt_warm, 10);
+    UD_warm->setToolTip(edt_warm->toolTip());
+    Caption(g, QStringLiteral("秒"), fx + 70, 88, 30);
+
+    Caption(g, QStringLiteral("各時段長度"), 16, 118, 104);
+    Caption(g, QStringLiteral("時段"), fx, 118, 32);
+    cbo_period = List(g, "cbo_period", {QStringLiteral("1"), QStringLiteral("2")}, 0, fx + 34, 116, 49);
+    edt_duration = MarkedEdit(g, "edt_duration", QStringLiteral("300"), fx + 94, 116, 57, 5);
+    edt_duration->setToolTip(QStringLiteral("模擬時段長：300~99999"));
+    Caption(g, QStringLiteral("秒"), fx + 156, 118, 30);
+
+    Caption(g, QStringLiteral("輸出單位"), 16, 148, 104);
+    cbo_unit = List(g, "cbo_unit", {QStringLiteral("英制"), QStringLiteral("公制")}, 1, fx, 146, 83);
+    cbo_unit->setEnabled(false);
+
+    for (QWidget* w : {static_cast<QWidget*>(edt_times), static_cast<QWidget*>(edt_period),
+                       static_cast<QWidget*>(edt_warm), static_cast<QWidget*>(edt_duration)})
+        w->installEventFilter(this);
+    connect(edt_warm, &MarkedLineEdit::clicked, this, &TChiForm::edt_warmClick);
+    connect(edt_duration, &MarkedLineEdit::clicked, this, &TChiForm::edt_durationClick);
+    connect(UD_period, &UpDown::clicked, this, &TChiForm::UD_periodClick);
+    connect(cbo_period, &QComboBox::activated, this, &TChiForm::cbo_periodChange);
+}
+
+void TChiForm::BuildSignalTab() {
+    QWidget* t = tab_signal;
+    Caption(t, QStringLiteral("時制計畫套數"), 16, 14, 110);
+    edt_timing = MarkedEdit(t, "edt_timing", QStringLiteral("3"), 130, 12, 33, 1);
+    edt_timing->setToolTip(QStringLiteral("時制計畫套數範圍:1~5"));
+    UD_timing = Arrows(t, "UD_timing", 1, 5, 3, 163, 12, edt_timing);
+    UD_timing->setToolTip(edt_timing->toolTip());
+    Caption(t, QStringLiteral("時制計畫編號"), 16, 42, 110);
+    cbo_seltiming = List(t, "cbo_seltiming", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, 0,
+                         130, 40, 49);
+    gbox_timplan = Make<QGroupBox>(t, "gbox_timplan");
+    gbox_timplan->setTitle(QStringLiteral("時制計畫長度"));
+    gbox_timplan->setGeometry(8, 72, 200, 164);
+    sbox_timperiod = Make<QScrollArea>(gbox_timplan, "sbox_timperiod");
+    sbox_timperiod->setGeometry(8, 22, 184, 134);
+    sbox_timperiod->setWidget(Make<QWidget>(nullptr, "sbox_timperiod_area"));
+    sbox_timperiod->widget()->resize(160, 24 * 5 + 6);
+
+    const int lx = 240, fx = 400;
+    Caption(t, QStringLiteral("時相數"), lx, 14, 150);
+    edt_phaseN = MarkedEdit(t, "edt_phaseN", QStringLiteral("2"), fx, 12, 33, 1);
+    edt_phaseN->setToolTip(QStringLiteral("時相數範圍:2~8"));
+    UD_phaseN = Arrows(t, "UD_phaseN", 2, 8, 2, fx + 33, 12, edt_phaseN);
+    UD_phaseN->setToolTip(edt_phaseN->toolTip());
+    Caption(t, QStringLiteral("同步時相編號"), lx, 42, 150);
+    cbo_synphase = List(t, "cbo_synphase", {QStringLiteral("1"), QStringLiteral("2")}, 0, fx, 40, 49);
+    chk_scramble = Tick(t, "chk_scramble", QStringLiteral("行人專用時相設置"), false, lx, 68, 156);
+    chk_scramble->setEnabled(false);
+    edt_scramble = Edit(t, "edt_scramble", QStringLiteral("0"), fx, 68, 49);
+    edt_scramble->setEnabled(false);
+    Caption(t, QStringLiteral("秒"), fx + 54, 70, 30);
+    Caption(t, QStringLiteral("時差"), lx, 98, 150);
+    edt_offset = Edit(t, "edt_offset", QStringLiteral("0"), fx, 96, 49);
+    Caption(t, QStringLiteral("秒"), fx + 54, 98, 30);
+    Caption(t, QStringLiteral("轉換階段最短綠燈長"), lx, 126, 156);
+    edt_mingreen = Edit(t, "edt_mingreen", QStringLiteral("22"), fx, 124, 49);
+    Caption(t, QStringLiteral("秒"), fx + 54, 126, 30);
+    Caption(t, QStringLiteral("路口編號"), lx, 154, 150);
+    cbo_IC = List(t, "cbo_IC", {QStringLiteral("1")}, 0, fx, 152, 60);
+    cbo_IC->setEnabled(false);
+    Caption(t, QStringLiteral("控制方式"), lx, 182, 150);
+    cbo_control = List(t, "cbo_control", {QStringLiteral("定時控制")}, 0, fx, 180, 100);
+    cbo_control->setEnabled(false);
+
+    // The button opens the timing plan.
+    btn_signal = Button(t, "btn_signal", QStringLiteral("時相設定"), 580, 8, 100);
+
+    for (QWidget* w : {static_cast<QWidget*>(edt_timing), static_cast<QWidget*>(edt_phaseN)})
+        w->installEventFilter(this);
+    connect(UD_timing, &UpDown::clicked, this, &TChiForm::UD_timingClick);
+    connect(UD_phaseN, &UpDown::clicked, this, &TChiForm::UD_phaseNClick);
+    connect(btn_signal, &QPushButton::clicked, this, &TChiForm::btn_signalClick);
+}
+
 void TChiForm::BuildMenus() {
     SMenu = new QMenu(QStringLiteral("執行模擬(&S)"), this);
     SMenu->setObjectName(QStringLiteral("SMenu"));
@@ -643,6 +746,11 @@ void TChiForm::BuildMenus() {
     SOutput = SMenu->addAction(QStringLiteral("檢視輸出檔"));
     SOutput->setObjectName(QStringLiteral("SOutput"));
     SOutput->setEnabled(false);
+
+    // Check has no action.
+    connect(SExe, &QAction::triggered, this, &TChiForm::SExeClick);
+    connect(SInput, &QAction::triggered, this, &TChiForm::SInputClick);
+    connect(SOutput, &QAction::triggered, this, &TChiForm::SOutputClick);
 
     HMenu = new QMenu(QStringLiteral("說明(&H)"), this);
     HMenu->setObjectName(QStringLiteral("HMenu"));
@@ -682,11 +790,15 @@ void TChiForm::FormCreate() {
         AfterNetworkDrawn();
         if (!SimulationFrame::AnalysisMode())
             panel_title->setText(ProductTitle() + QStringLiteral("(模擬模式)"));
+    } else {
+        edt_duration->setText(QString::number(PeriodLengths[0]));
+        cbo_period->setCurrentIndex(0);
     }
     // 7. Every node a boundary node.
     Network.NodeKind.fill(0);
     // 8. The controls made at run time.
     CreateBusStopRows();
+    CreateTimingPlanRows();
     CreateTurnPercentEdits();
     // 9. The page of this window, in a report file of its own, created empty.
     EnsurePrivateFolder(ReportFolder());
@@ -727,6 +839,28 @@ void TChiForm::CreateBusStopRows() {
         cbo_stoplink->addItem(QStringLiteral("(%1,%2)").arg(lab_orig1->text(), lab_des1->text()));
     cbo_stoplink->setCurrentIndex(-1);
     connect(cbo_stoplink, &QComboBox::activated, this, &TChiForm::StopLinkComboChange);
+}
+
+void TChiForm::CreateTimingPlanRows() {
+    QWidget* area = sbox_timperiod->widget();
+    for (int i = 1; i <= 5; ++i) {
+        const int top = 24 * (i - 1) + 4;
+        QLabel* no = new QLabel(QString::number(i), area);
+        no->setObjectName(QStringLiteral("lab_timplan%1").arg(i));
+        no->setGeometry(8, top, 40, 20);
+        no->setAlignment(Qt::AlignCenter);
+        Tint(no, WindowsColor(10223565));
+        SetTextColour(no, WindowsColor(32768));
+        QFont bold = no->font();
+        bold.setBold(true);
+        no->setFont(bold);
+        lab_timplan[i - 1] = no;
+        QLineEdit* length = Edit(area, "", QStringLiteral("1000"), 76, top, 57, 4);
+        length->setObjectName(QStringLiteral("edt_timplan%1").arg(i));
+        length->setToolTip(QStringLiteral("時制計畫長度範圍:0~(sec)"));
+        edt_timplan[i - 1] = length;
+    }
+    ShowTimingPlanRows(3);
 }
 
 void TChiForm::CreateTurnPercentEdits() {
@@ -811,7 +945,9 @@ PreviewOnLastClose TChiForm::PreviewWhenLastClosed() const { return PreviewOnLas
 // Events
 
 MarkedLineEdit* TChiForm::NumberFieldOf(QObject* watched) const {
-    if (watched == edt_lengout || watched == edt_lengin || watched == edt_stops || watched == edt_schper)
+    if (watched == edt_lengout || watched == edt_lengin || watched == edt_stops || watched == edt_schper ||
+        watched == edt_times || watched == edt_period || watched == edt_warm || watched == edt_duration ||
+        watched == edt_timing || watched == edt_phaseN)
         return static_cast<MarkedLineEdit*>(watched);
     // These fields run the outbound length's handlers.
     if (watched == edt_SLout || watched == edt_SLin || watched == edt_mwidout || watched == edt_mwidin ||
@@ -904,10 +1040,15 @@ void TChiForm::ResetNumberField(MarkedLineEdit* field) {
     const NumberFieldRule* rule = FindNumberFieldRule(field->objectName());
     if (field == edt_schper) {
         field->setText(QString::number(cbo_bper->count()));
+    } else if (field == edt_timing) {
+        field->setText(QString::number(cbo_seltiming->count()));
+    } else if (field == edt_phaseN) {
+        field->setText(QString::number(cbo_synphase->count()));
     } else {
         field->setText(rule->ResetText);
     }
     if (field == edt_stops) ShowStopRows(1);
+    if (field == edt_warm) UD_warm->setPosition(200);
 }
 
 void TChiForm::AcceptNumberField(MarkedLineEdit* field, int value) {
@@ -925,7 +1066,29 @@ void TChiForm::AcceptNumberField(MarkedLineEdit* field, int value) {
     } else if (field == edt_schper) {
         Bus.SchedulePeriods = value;
         FillCountList(cbo_bper, value);
+    } else if (field == edt_period) {
+        SetPeriodCount(value);
+    } else if (field == edt_warm) {
+        if (value < 100) {
+            if (Messages().show(QStringLiteral("超過建議值域(100~300)，是否確定繼續?"), QStringLiteral("Warning"),
+                                MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::No) {
+                field->setText(QStringLiteral("200"));
+                value = 200;
+            }
+            UD_warm->setPosition(value);
+        }
+    } else if (field == edt_duration) {
+        const int period = cbo_period->currentIndex();
+        if (period >= 0 && period < int(PeriodLengths.size())) PeriodLengths[period] = value;
+    } else if (field == edt_timing) {
+        FillCountList(cbo_seltiming, value);
+        ShowTimingPlanRows(value);
+    } else if (field == edt_phaseN) {
+        FillCountList(cbo_synphase, value);
+        chk_scramble->setEnabled(value >= 3);
+        edt_scramble->setEnabled(value >= 3);
     }
+    // edt_times keeps its text for the input file.
 }
 
 void TChiForm::NumberFieldClick(MarkedLineEdit* field) {
@@ -937,6 +1100,104 @@ void TChiForm::NumberFieldClick(MarkedLineEdit* field) {
 void TChiForm::edt_lengoutClick() { NumberFieldClick(edt_lengout); }
 
 void TChiForm::edt_lenginClick() { NumberFieldClick(edt_lengin); }
+
+void TChiForm::edt_warmClick() { NumberFieldClick(edt_warm); }
+
+void TChiForm::edt_durationClick() { NumberFieldClick(edt_duration); }
+
+// ---------------------------------------------------------------------------
+// Run settings and the simulator run
+
+void TChiForm::SetPeriodCount(int n) {
+    // The period count the input file takes is the arrows' position.
+    UD_period->setPosition(n);
+    FillCountList(cbo_period, n);
+    for (int k = 0; k < n && k < int(PeriodLengths.size()); ++k) PeriodLengths[k] = 300;
+    edt_duration->setText(QStringLiteral("300"));
+}
+
+void TChiForm::UD_periodClick() { SetPeriodCount(UD_period->position()); }
+
+void TChiForm::cbo_periodChange() {
+    const int period = cbo_period->currentIndex();
+    if (period >= 0 && period < int(PeriodLengths.size()))
+        edt_duration->setText(QString::number(PeriodLengths[period]));
+}
+
+void TChiForm::ShowTimingPlanRows(int n) {
+    for (int i = 0; i < 5; ++i) {
+        lab_timplan[i]->setVisible(i < n);
+        edt_timplan[i]->setVisible(i < n);
+    }
+}
+
+void TChiForm::UD_timingClick() {
+    MarkModified();
+    const int n = UD_timing->position();
+    FillCountList(cbo_seltiming, n);
+    ShowTimingPlanRows(n);
+    WriteBasicDataReport();
+}
+
+void TChiForm::UD_phaseNClick() {
+    const int n = UD_phaseN->position();
+    FillCountList(cbo_synphase, n);
+    chk_scramble->setEnabled(n >= 3);
+    edt_scramble->setEnabled(n >= 3);
+}
+
+void TChiForm::SExeClick() {
+    // The runs and the warm-up as their fields hold them, the period count of
+    // the arrows (a count typed and not confirmed is not taken).
+    const QByteArray input =
+        SimulatorInputBytes(edt_times->text(), edt_warm->text(), UD_period->position(), PeriodLengths);
+    // A failed run has been reported; the window stays as it was.
+    if (!RunSimulator(input).Finished()) return;
+    const QString done = QStringLiteral("[執行模擬模式結束]：請按[執行模擬]-->[檢視輸出檔]讀取分析結果");
+    SimulationFrame::ShowPlainMessage(done);
+    SInput->setEnabled(true);
+    SOutput->setEnabled(true);
+    statusPanels_[1]->setText(done);
+}
+
+void TChiForm::SInputClick() { ShellOpen(SimulatorInputPath()); }
+
+void TChiForm::SOutputClick() { ShellOpen(SimulatorOutputPath()); }
+
+// ---------------------------------------------------------------------------
+// The timing-plan and lane dialogs
+
+void TChiForm::btn_signalClick() {
+    TTimingForm* dialog = TimingForm;
+    if (!dialog) return;
+    for (int d = 0; d < kDirections; ++d) dialog->lab_dir[d]->setText(Network.NodeHint[d]);
+    dialog->ShowMovementButtons(Network.DirectionActive, QStringLiteral("1"));
+    dialog->cbo_timing->setCurrentText(cbo_seltiming->currentText());
+    dialog->chk_scramble->setChecked(chk_scramble->isChecked());
+    dialog->edt_scramble->setText(edt_scramble->text());
+    dialog->edt_cycle->setText(edt_scramble->text());
+    if (!dialog->ControlsCreated) {
+        dialog->CreateIntervalEdits();
+        dialog->CreatePhaseImages();
+    }
+    // A count typed and not confirmed: a digit outside 2 to 8 opens the last
+    // confirmed count; a text that is no number stops here with its error.
+    dialog->LayoutPhasePanel(TimingDialogPhaseCount(edt_phaseN->text(), cbo_synphase->count()),
+                             chk_scramble->isChecked());
+    dialog->exec();
+}
+
+void TChiForm::btn_laneoutClick() {
+    TLaneForm* dialog = LaneForm;
+    if (!dialog) return;
+    dialog->lab_orig->setText(lab_orig->text());
+    dialog->lab_des->setText(lab_des->text());
+    dialog->lab_des1->setText(lab_des->text());
+    // Both lane buttons offer the outbound links of the current direction.
+    dialog->SetLinkChoices({edt_out->text(), edt_out1->text()},
+                           Network.LinkTypes[Network.CurrentDirection][kOutbound]);
+    dialog->exec();
+}
 
 void TChiForm::FillCountList(QComboBox* box, int n) {
     box->clear();

@@ -105,6 +105,21 @@ public:
     void list_dwellDblClick();
     void UD_schperClick();
 
+    // ---- run settings and the simulator run ----
+    void UD_periodClick();
+    void cbo_periodChange();
+    void UD_timingClick();
+    void UD_phaseNClick();
+    void edt_warmClick();
+    void edt_durationClick();
+    void SExeClick();
+    void SInputClick();
+    void SOutputClick();
+
+    // ---- the timing-plan and lane dialogs ----
+    void btn_signalClick();
+    void btn_laneoutClick();  // both lane buttons: the outbound link of the current direction
+
     // ---- file panel, help ----
     void FileListBox1DblClick();
     void HContentClick();
@@ -173,7 +188,34 @@ public:
     QCheckBox *chk_medianout = nullptr, *chk_medianin = nullptr;  // hidden
     QPushButton* btn_bus = nullptr;                                 // hidden
 
+    // run settings (in gbox_set)
+    MarkedLineEdit* edt_times = nullptr;
+    UpDown* UD_times = nullptr;
+    MarkedLineEdit* edt_period = nullptr;
+    UpDown* UD_period = nullptr;
+    MarkedLineEdit* edt_warm = nullptr;
+    UpDown* UD_warm = nullptr;
+    QComboBox* cbo_period = nullptr;
+    MarkedLineEdit* edt_duration = nullptr;
+    QComboBox* cbo_unit = nullptr;
+
     // signal tab
+    MarkedLineEdit* edt_timing = nullptr;
+    UpDown* UD_timing = nullptr;
+    QComboBox* cbo_seltiming = nullptr;
+    QGroupBox* gbox_timplan = nullptr;
+    QScrollArea* sbox_timperiod = nullptr;
+    std::array<QLabel*, 5> lab_timplan{};
+    std::array<QLineEdit*, 5> edt_timplan{};
+    MarkedLineEdit* edt_phaseN = nullptr;
+    UpDown* UD_phaseN = nullptr;
+    QComboBox* cbo_synphase = nullptr;
+    QCheckBox* chk_scramble = nullptr;
+    QLineEdit* edt_scramble = nullptr;
+    QLineEdit* edt_offset = nullptr;
+    QLineEdit* edt_mingreen = nullptr;
+    QComboBox* cbo_IC = nullptr;
+    QComboBox* cbo_control = nullptr;
     QPushButton* btn_signal = nullptr;
 
     // flow tab
@@ -247,6 +289,12 @@ private:
     void FormCreate();
     void CreateBusStopRows();
     void CreateTurnPercentEdits();
+    void BuildRunSettings();
+    void BuildSignalTab();
+    void CreateTimingPlanRows();
+    void ShowTimingPlanRows(int n);
+    void SetPeriodCount(int n);
+    void SetPhaseCount(int n);
     void AfterNetworkDrawn();
     void ShowLinkNumbers();
     void RedrawLinkPanel();
