@@ -12,6 +12,7 @@
 #include "app/Main.h"
 #include "app/ProjectWindow.h"
 #include "platform/Edition.h"
+#include "platform/FileWrites.h"
 #include "platform/Messages.h"
 #include "platform/ui/Browser.h"
 #include "platform/ui/MarkedLineEdit.h"
@@ -65,6 +66,11 @@ public:
         Browser* b = CreateBrowser(this);
         layout->addWidget(b);
         SetBrowser(b);
+    }
+    void ShowOpenedProject(const ProjectFileContents&) override {}
+    // Writes its analyst's text, so that a test sees what was saved.
+    bool SaveProject(const QString& path, QString* error) override {
+        return WriteFileWhole(path, edt_anaman->text().toUtf8(), error);
     }
 };
 
