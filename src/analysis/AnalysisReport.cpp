@@ -29,7 +29,9 @@ QString Item(const QStringList& items, int index) {
     return index >= 0 && index < items.size() ? items.at(index) : QString();
 }
 
-QStringList Cities(bool en) {
+}  // namespace
+
+QStringList CityNames(bool en) {
     if (en)
         return {QStringLiteral("Taipei"),   QStringLiteral("Taoyuan "),   QStringLiteral("Chungli "),
                 QStringLiteral("Hsinchu "), QStringLiteral("Taichung "), QStringLiteral("Tainan"),
@@ -37,6 +39,8 @@ QStringList Cities(bool en) {
     return {QStringLiteral("臺北"), QStringLiteral("桃園"), QStringLiteral("中壢"), QStringLiteral("新竹"),
             QStringLiteral("臺中"), QStringLiteral("台南"), QStringLiteral("嘉義"), QStringLiteral("其他地區")};
 }
+
+namespace {
 
 QStringList SignalKinds(bool en) {
     if (en)
@@ -131,7 +135,7 @@ private:
             QStringLiteral(R"(<tr><th align="center" colspan=6 >Area Type</th></tr>)")));
         F(QStringLiteral(R"(<tr><td width=210 align="center">)") +
           T(QStringLiteral("所在都市："), QStringLiteral("City：")) + QStringLiteral("</td><td width=210>") +
-          Item(Cities(en_), s.CityIndex) + QStringLiteral("</td>"));
+          Item(CityNames(en_), s.CityIndex) + QStringLiteral("</td>"));
         F(QStringLiteral(R"(<td width=280 align="center">)") +
           T(QStringLiteral("號誌控制方式："), QStringLiteral("Signal Control Type：")) +
           QStringLiteral("</td><td width=200>") + Item(SignalKinds(en_), s.SignalKind) + u' ' +
