@@ -653,3 +653,37 @@ TEST_F(LaneInputsTest, ALaneTypeBesideALaneGroupWithoutVolumeStopsAsTheComputeBu
         for (const FieldRow<LaneGroup>& row : LaneGroupFieldRows())
             if (row.Text) EXPECT_FALSE(Undefined(row.Text(p.Groups[g]))) << g << row.Info.Key;
 }
+
+TEST_F(LaneInputsTest, ShowingAProjectRunsNoHandlerAndShowsItsGeometry) {
+    TChiForm1* w = New();
+    LaneGroupTable* t = w->LaneTable;
+    AnalysisProject& p = w->Project;
+    // A project put together by code, as a file fills it.
+    p.Approaches[2].Separated = false;
+    p.Approaches[2].HasMotoArea = true;
+    p.Approaches[2].MotoAreaWidth = QStringLiteral("3.2");
+    p.Groups[LaneGroupIndex(2, 4)].Lanes = QStringLiteral("1");
+    p.Groups[LaneGroupIndex(2, 4)].LaneWidth = QStringLiteral("3.2");
+    p.Groups[LaneGroupIndex(2, 4)].HasBusStop = true;
+    p.Groups[LaneGroupIndex(2, 4)].Fb = QStringLiteral("0.9");
+    p.Approaches[2].MotoBanThroughRight = {true, true};
+    const int reports = Reports(w);
+    w->ShowProject();
+    EXPECT_EQ(p.Groups[LaneGroupIndex(2, 4)].Lanes, QStringLiteral("1"));  // not cleared by a separation switch
+    EXPECT_EQ(p.Groups[LaneGroupIndex(2, 4)].Fb, QStringLiteral("0.9"));   // not recomputed by a box
+    EXPECT_FALSE(w->ProjectModified);
+    EXPECT_FALSE(w->GeometryDirty);
+    EXPECT_EQ(Reports(w), reports);
+    EXPECT_FALSE(t->chk_sep[2]->isChecked());
+    for (QWidget* cell : t->LaneGroupCells(LaneGroupIndex(2, 6), true)) EXPECT_TRUE(cell->isHidden());
+    EXPECT_FALSE(t->Img_nosep[2]->isHidden());
+    EXPECT_EQ(t->UD_lanes[LaneGroupIndex(2, 4)]->maximum(), 1);
+    EXPECT_TRUE(t->edt_lanwid[LaneGroupIndex(2, 4)]->isEnabled());
+    EXPECT_EQ(t->UD_lanwid[LaneGroupIndex(2, 4)]->position(), 320);
+    EXPECT_FALSE(t->edt_lanwid[LaneGroupIndex(2, 2)]->isEnabled());
+    EXPECT_FALSE(t->gbox_mstop[2]->isHidden());
+    EXPECT_TRUE(t->edt_mleng[2]->isEnabled());
+    EXPECT_EQ(t->edt_mwid[2]->text(), QStringLiteral("3.2"));
+    EXPECT_TRUE(t->chk_moto_RTS[2]->isEnabled());
+    EXPECT_TRUE(t->chk_moto_RTS[2]->isChecked());
+}

@@ -3,6 +3,7 @@
 // the peak-hour factor, U-turns, the collateral shares, OK, the close box
 // and Esc; each window's own volumes.
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -415,4 +416,42 @@ TEST_F(VolumeDialogTest, EnglishCaptions) {
         EXPECT_EQ(v.edt_PHF->toolTip(), QStringLiteral("尖峰小時係數(PHF)"));
         d.close();
     });
+}
+
+// Pictures of the dialog in each edition (a through-and-right lane group with
+// its collateral shares, in percent) and of the lane table it opens from.
+// Run by hand under a display:
+//   JUNCTA_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+//     ./gui_tests --gtest_also_run_disabled_tests --gtest_filter='*VolumeDialogScreenshot*'
+TEST_F(VolumeDialogTest, DISABLED_VolumeDialogScreenshot) {
+    const QString outDir = qEnvironmentVariable("JUNCTA_SCREENSHOT_DIR");
+    ASSERT_FALSE(outDir.isEmpty());
+    QDir().mkpath(outDir);
+    frame->showMaximized();
+    frame->resize(1024, 768);
+    for (Edition e : {Edition::Chinese, Edition::English}) {
+        SetEdition(e);
+        delete VolForm;
+        VolForm = new TVolForm(frame.get());
+        const QString name = e == Edition::Chinese ? QStringLiteral("signal") : QStringLiteral("tavrik");
+        TChiForm1* w = New();
+        LaneGroupTable* t = w->LaneTable;
+        const int g = LaneGroupIndex(0, 5);
+        SetLanes(w, LaneGroupIndex(0, 2), 2);
+        SetLanes(w, g, 1);
+        Tick(t->chk_motoarea[0]);
+        w->Project.VolumeTable[g] = Row({30, 25, 10, 0, 20, 10, 0, 3, 2, 1, 850, 0, 40, 25});
+        WithVolumeDialog(w, g, [&](QDialog& d) {
+            QTest::qWait(300);
+            EXPECT_TRUE(d.grab().save(QDir(outDir).filePath(name + QStringLiteral("-volume.png"))));
+            d.close();
+        });
+        w->sbox_data->ensureWidgetVisible(t->gbox_mstop[0]);
+        QTest::qWait(300);
+        EXPECT_TRUE(frame->grab().save(QDir(outDir).filePath(name + QStringLiteral("-lanes-edited.png"))));
+        w->sbox_data->ensureWidgetVisible(w->cbo_pos);
+        QTest::qWait(300);
+        EXPECT_TRUE(frame->grab().save(QDir(outDir).filePath(name + QStringLiteral("-city.png"))));
+        Discard(w);
+    }
 }

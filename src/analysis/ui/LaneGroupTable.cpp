@@ -175,15 +175,16 @@ void LaneGroupTable::BuildContainers(QWidget* parent) {
         ms->setGeometry(mstop);
         ms->hide();
         gbox_mstop[a] = ms;
+        // Each label ends before the field to its right (placed below).
         if (en) {
-            MakeLabel(ms, QStringLiteral("Wid.(m)"), 62, 24);
-            MakeLabel(ms, QStringLiteral("Dep.(m)"), 160, 24);
-            MakeLabel(ms, QStringLiteral("% of Usage"), 250, 24);
+            MakeRowHeading(ms, QStringLiteral("Wid.(m)"), 62, 26, 105);
+            MakeRowHeading(ms, QStringLiteral("Dep.(m)"), 160, 26, 206);
+            MakeRowHeading(ms, QStringLiteral("% of Usage"), 250, 26, 318);
             MakeLabel(ms, QStringLiteral("%"), 356, 24);
         } else {
-            MakeLabel(ms, QStringLiteral("寬(m)"), 72, 24);
-            MakeLabel(ms, QStringLiteral("深(m)"), 150, 24);
-            MakeLabel(ms, QStringLiteral("佔用比例(%)"), 224, 24);
+            MakeRowHeading(ms, QStringLiteral("寬(m)"), 72, 26, 110);
+            MakeRowHeading(ms, QStringLiteral("深(m)"), 150, 26, 182);
+            MakeRowHeading(ms, QStringLiteral("佔用比例(%)"), 224, 26, 302);
             MakeLabel(ms, QStringLiteral("%"), 344, 24);
         }
     }
