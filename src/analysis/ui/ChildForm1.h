@@ -15,6 +15,7 @@
 #include "analysis/ParameterTables.h"
 #include "app/ProjectWindow.h"
 
+class FilePanel;
 class LaneGroupTable;
 class QKeyEvent;
 enum class LaneCell;
@@ -190,9 +191,7 @@ private:
     void ShowLaneGeometry();
     bool validating_ = false;  // a check in progress: its own message box does not check again
     void DateTimePickerChange();
-    void FillDirectoryList();
-    void FillFileList();
-    QString currentFolder_;
+    FilePanel* filePanel_ = nullptr;
     QLabel* statusPanels_[2] = {nullptr, nullptr};
     bool settingDate_ = false;
 };
