@@ -43,7 +43,8 @@ protected:
         Enter(t->edt_mocc[kApproach], QStringLiteral("50"));
         EXPECT_TRUE(recorder->boxes.isEmpty());
         EXPECT_TRUE(recorder->beeps.isEmpty());
-        EXPECT_EQ(w->Project.Groups[LaneGroupIndex(kApproach, 3)].Fg, QStringLiteral("1.09"));
+        for (int pos = 0; pos < kPositions; ++pos)
+            EXPECT_EQ(t->edt_Fg[LaneGroupIndex(kApproach, pos)]->text(), QStringLiteral("1.09")) << pos;
         EXPECT_EQ(w->Project.Approaches[kApproach].MotoAreaWidth, QStringLiteral("3.5"));
         recorder->boxes.clear();
         recorder->beeps.clear();
@@ -128,6 +129,7 @@ TEST_F(LaneInputsTest, EachFamilyGivesItsAnswerAndPutsItsValueBack) {
         {L::BusFrequency, "", "0", nullptr, true, {}, {}, false},
         {L::BusFrequency, "81", "0", u"公車停靠率範圍:0~80(vph)", true, {}, {}, false},
         {L::BusFrequency, "80", "80", nullptr, false, {}, {"Fb[5]"}, false},
+        {L::BusFrequency, "0", "0", nullptr, false, {}, {"Fb[5]"}, false},
         {L::ParkingRate, "", "0", nullptr, true, {}, {}, false},
         {L::ParkingRate, "6.", "0", nullptr, true, {}, {}, false},
         {L::ParkingRate, "61", "0", u"停車操作率範圍:0~60(vph)", true, {}, {}, false},
@@ -145,11 +147,13 @@ TEST_F(LaneInputsTest, EachFamilyGivesItsAnswerAndPutsItsValueBack) {
         {L::MotoDepth, "4.9", "5.0", u"停等區縱深度範圍:5.0 ～ 10.0(m)", true, {}, {}, false},
         {L::MotoDepth, "10.5", "5.0", u"停等區縱深度範圍:5.0 ～ 10.0(m)", true, {}, {}, false},
         {L::MotoDepth, "10", "10", nullptr, false, {}, {}, true},
+        {L::MotoDepth, "5", "5", nullptr, false, {}, {}, true},
         {L::MotoOccupancy, "", "10", u"輸入停等區佔用比例", true, {}, {}, false},
         {L::MotoOccupancy, "1.5", "10", nullptr, true, {}, {}, false},
         {L::MotoOccupancy, "9", "10", u"停等區佔用比例範圍:10~70(%)", true, {}, {}, false},
         {L::MotoOccupancy, "71", "10", u"停等區佔用比例範圍:10~70(%)", true, {}, {}, false},
         {L::MotoOccupancy, "70", "70", nullptr, false, {}, {}, false},
+        {L::MotoOccupancy, "10", "10", nullptr, false, {}, {}, false},
     };
     int n = 0;
     for (const Entry& e : entries) {
@@ -686,4 +690,29 @@ TEST_F(LaneInputsTest, ShowingAProjectRunsNoHandlerAndShowsItsGeometry) {
     EXPECT_EQ(t->edt_mwid[2]->text(), QStringLiteral("3.2"));
     EXPECT_TRUE(t->chk_moto_RTS[2]->isEnabled());
     EXPECT_TRUE(t->chk_moto_RTS[2]->isChecked());
+}
+
+TEST_F(LaneInputsTest, AnAcceptedWidthSetsItsUpDownToTheExactHundredths) {
+    TChiForm1* w = New();
+    LaneGroupTable* t = w->LaneTable;
+    const int g = LaneGroupIndex(3, 2);
+    SetLanes(w, g, 1);
+    // Widths whose hundredths a binary product rounds up one too far.
+    struct Case {
+        const char* typed;
+        int position;
+    };
+    const Case cases[] = {{"2.2", 220}, {"2.3", 230}, {"4.1", 410}, {"5.7", 570}, {"3", 300}};
+    for (const Case& c : cases) {
+        Enter(t->edt_lanwid[g], QString::fromLatin1(c.typed));
+        EXPECT_EQ(t->UD_lanwid[g]->position(), c.position) << c.typed;
+    }
+    // Four characters reach the field only from a paste past its limit or a file.
+    t->edt_lanwid[g]->setText(QStringLiteral("2.18"));
+    t->edt_lanwid[g]->setModified(true);
+    QTest::keyClick(t->edt_lanwid[g], Qt::Key_Return);
+    EXPECT_EQ(t->UD_lanwid[g]->position(), 218);
+    // The up-down goes on from there.
+    QTest::mouseClick(t->UD_lanwid[g]->upButton(), Qt::LeftButton);
+    EXPECT_EQ(t->edt_lanwid[g]->text(), QStringLiteral("2.19"));
 }
