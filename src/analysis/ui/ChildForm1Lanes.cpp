@@ -4,8 +4,6 @@
 // volume button.
 #include "analysis/ui/ChildForm1.h"
 
-#include <functional>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>

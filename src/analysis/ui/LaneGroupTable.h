@@ -51,7 +51,9 @@ public:
     // Runs once per window.
     void BuildLaneGroupControls();
 
-    // Puts every field of the model into its cell (inputs and results).
+    // Puts every field of the model into its cell (inputs and results). No
+    // box handler of the window runs for what it ticks or clears: the model
+    // already holds the values.
     void ShowModel();
     // Puts the results, the lane types (with their hints and the offer of
     // the adjacent-bus-lane box) and the approach and intersection results

@@ -212,7 +212,8 @@ void TVolForm::FormCreate() {
                                                           chk_return, btn_veh, btn_percent})
         input->installEventFilter(this);
 
-    SetVolumeMode(VolumeMode::Vehicles);
+    // Vehicles mode until the first opening sets the mode of its lane group.
+    for (QWidget* w : std::initializer_list<QWidget*>{lab_tt2, lab_pveh, edt_pveh, lab_punit}) w->hide();
     SetHeight(kPlainHeight);
 }
 
