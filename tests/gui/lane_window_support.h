@@ -21,7 +21,8 @@
 #include "analysis/ui/LaneGroupTable.h"
 #include "analysis/ui/Volume.h"
 #include "platform/ui/HtmlHelp.h"
-#include "platform/ui/ModalRunner.h"
+#include "doubles/ui/RecordingHelp.h"
+#include "doubles/ui/ScriptedModalRunner.h"
 #include "frame_test_support.h"
 
 // Every lane-group and approach field of a project as "key[index]" -> text

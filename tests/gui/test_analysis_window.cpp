@@ -34,6 +34,10 @@
 #include "platform/ui/InputLimit.h"
 #include "platform/ui/ShellOpen.h"
 #include "frame_test_support.h"
+#include "doubles/RecordingMessages.h"
+#include "doubles/ui/RecordingBrowser.h"
+#include "doubles/ui/RecordingHelp.h"
+#include "doubles/ui/RecordingShell.h"
 
 namespace {
 

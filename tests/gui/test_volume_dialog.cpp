@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "app/Frame.h"
 #include "platform/ui/InputLimit.h"
 #include "platform/ui/UpDown.h"
 #include "lane_window_support.h"
@@ -80,6 +81,7 @@ TEST_F(VolumeDialogTest, VehiclesAndPercentagesEachKeepTheirOwnRules) {
         EXPECT_EQ(recorder->boxes[0].text, QStringLiteral("註：需輸入總車輛數!"));
         EXPECT_EQ(recorder->boxes[0].buttons, MessageButtons::Ok);
         EXPECT_EQ(recorder->boxes[0].icon, MessageIcon::None);
+        EXPECT_EQ(recorder->boxes[0].caption, Frame::FrameCaption());
         for (QLineEdit* cell : v.VolumeCells) {
             EXPECT_EQ(cell->text(), QStringLiteral("0"));
             EXPECT_EQ(InputLimit(cell), 3);

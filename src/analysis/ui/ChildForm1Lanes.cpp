@@ -22,7 +22,7 @@
 #include "analysis/PhaseGreens.h"
 #include "analysis/ui/LaneGroupTable.h"
 #include "analysis/ui/Volume.h"
-#include "app/Application.h"
+#include "app/Frame.h"
 #include "platform/Edition.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
@@ -72,7 +72,7 @@ void TChiForm1::BuildCityList() {
     cbo_pos->setGeometry(88, 24, 110, 25);
     cbo_pos->setEditable(false);
     // The cities as the report names them.
-    for (const QString& name : CityNames(IsEnglishEdition())) cbo_pos->addItem(name.trimmed());
+    for (const QString& name : CityNames()) cbo_pos->addItem(name.trimmed());
     cbo_pos->setCurrentIndex(Project.Settings.CityIndex);
     connect(cbo_pos, &QComboBox::currentIndexChanged, this, [this](int i) { Project.Settings.CityIndex = i; });
     // Only a choice of the user runs the handler, not one made by code.

@@ -14,7 +14,7 @@
 #include <QToolButton>
 
 #include "analysis/AnalysisProject.h"
-#include "app/Application.h"
+#include "app/Frame.h"
 #include "platform/Edition.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
@@ -304,8 +304,8 @@ void TVolForm::btn_vehClick() { SetVolumeMode(VolumeMode::Vehicles); }
 
 void TVolForm::btn_percentClick() {
     SetVolumeMode(VolumeMode::Percent);
-    const QString caption = parentWidget() ? parentWidget()->window()->windowTitle() : windowTitle();
-    Messages().show(QStringLiteral("註：需輸入總車輛數!"), caption, MessageIcon::None, MessageButtons::Ok);
+    // The plain box of the application, captioned with its title.
+    Messages().show(QStringLiteral("註：需輸入總車輛數!"), ApplicationCaption(), MessageIcon::None, MessageButtons::Ok);
 }
 
 void TVolForm::btn_colaterClick() {

@@ -1,6 +1,5 @@
 #include "platform/ui/ModalRunner.h"
 
-#include <QCoreApplication>
 #include <QDialog>
 
 namespace {
@@ -24,18 +23,3 @@ std::unique_ptr<ModalRunner> InstallModalRunner(std::unique_ptr<ModalRunner> run
 }
 
 int RunModal(QDialog& dialog) { return ModalRunnerInUse().run(dialog); }
-
-int ScriptedModalRunner::run(QDialog& dialog) {
-    ++runs;
-    dialog.setResult(QDialog::Rejected);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.show();
-    dialog.activateWindow();
-    QCoreApplication::processEvents();
-    if (!scripts.isEmpty()) scripts.takeFirst()(dialog);
-    if (dialog.isVisible()) {
-        leftOpen.append(dialog.objectName());
-        dialog.reject();
-    }
-    return dialog.result();
-}
