@@ -60,9 +60,7 @@ class LaneWindowTest : public FrameTestBase {
 protected:
     void SetUp() override {
         FrameTestBase::SetUp();
-        const QDir tables(QStringLiteral(TEST_DATA_DIR "/../../resources/tables"));
-        for (const QString& name : tables.entryList({QStringLiteral("*.ini")}))
-            QFile::copy(tables.filePath(name), work.filePath(name));
+        CopyDefaultTables(work);
         frame = std::make_unique<TMainForm>();
         VolForm = new TVolForm(frame.get());
         frame->show();

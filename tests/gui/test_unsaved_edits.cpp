@@ -28,9 +28,7 @@ class UnsavedEditsTest : public FrameTestBase {
 protected:
     void SetUp() override {
         FrameTestBase::SetUp();
-        const QDir tables(QStringLiteral(TEST_DATA_DIR "/../../resources/tables"));
-        for (const QString& name : tables.entryList({QStringLiteral("*.ini")}))
-            QFile::copy(tables.filePath(name), work.filePath(name));
+        CopyDefaultTables(work);
         frame = std::make_unique<TMainForm>();
         frame->show();
         frame->activateWindow();
