@@ -484,6 +484,8 @@ private:
 
 }  // namespace
 
+QStringList CityNames(Edition edition) { return Cities(edition); }
+
 QString AnalysisReportTitle(Edition edition) {
     return QStringLiteral("KUV WEXO ") + ProductTitle() + EditionText(edition, u"(分析性模式)", "");
 }
