@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -188,6 +189,10 @@ void TChiForm1::BuildLayout() {
     connect(HContent, &QAction::triggered, this, &TChiForm1::HContentClick);
     connect(HIndex, &QAction::triggered, this, &TChiForm1::HIndexClick);
     connect(HAbout, &QAction::triggered, this, &TChiForm1::HAboutClick);
+
+    ViewQuickEntry = new QAction(EditionText(u"路口車道與流量輸入(&Q)...", "Quick Lane and Volume Entry(&Q)..."), this);
+    ViewQuickEntry->setObjectName(QStringLiteral("ViewQuickEntry"));
+    connect(ViewQuickEntry, &QAction::triggered, this, &TChiForm1::OpenQuickEntry);
 }
 
 void TChiForm1::BuildHeaderPanel() {
@@ -506,6 +511,8 @@ void TChiForm1::HAboutClick() {
 }
 
 QList<QMenu*> TChiForm1::OwnMenus() const { return {HMenu}; }
+
+QList<QAction*> TChiForm1::OwnViewItems() const { return {ViewQuickEntry}; }
 
 void TChiForm1::FileListBox1DblClick() {
     const QString path = filePanel_->SelectedFilePath();

@@ -63,6 +63,8 @@ public:
     // field, a change flag, or an unsaved change of any other input.
     bool HasUnsavedMarks() const override;
     QList<QMenu*> OwnMenus() const override;
+    // The quick-entry item, shown at the end of the frame's View menu.
+    QList<QAction*> OwnViewItems() const override;
 
     // Writes the whole report into ReportPath and shows it in the browser.
     void WriteAnalysisReport();
@@ -71,6 +73,11 @@ public:
     void ShowProject();
     // The compute button.
     void btn_OKClick();
+    // The quick-entry dialog on this window's lanes and volumes: shown with
+    // the project's input, and on a confirm what the user changed written
+    // back (or, when a changed approach does not fit, one warning and
+    // nothing written).
+    void OpenQuickEntry();
 
     // A lane group's arrival type was chosen: the project is marked and the
     // frame asks for a new computation.
@@ -152,6 +159,7 @@ public:
     QAction* HContent = nullptr;
     QAction* HIndex = nullptr;
     QAction* HAbout = nullptr;
+    QAction* ViewQuickEntry = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
