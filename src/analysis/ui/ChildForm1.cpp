@@ -26,6 +26,7 @@
 #include "analysis/Compute.h"
 #include "analysis/ReportFiles.h"
 #include "analysis/ui/LaneGroupTable.h"
+#include "analysis/ui/PhasePlanEditor.h"
 #include "app/AboutForm.h"
 #include "app/Application.h"
 #include "app/Main.h"
@@ -34,6 +35,7 @@
 #include "platform/Numbers.h"
 #include "platform/UserFolders.h"
 #include "platform/ui/Browser.h"
+#include "platform/ui/HelpKey.h"
 #include "platform/ui/HtmlHelp.h"
 #include "platform/ui/MarkedLineEdit.h"
 #include "platform/ui/ShellOpen.h"
@@ -149,6 +151,10 @@ void TChiForm1::BuildLayout() {
     gbox_signal = new QGroupBox(Tr(u"時相設定", "Phase movement Setup"), data_area);
     gbox_signal->setObjectName(QStringLiteral("gbox_signal"));
     gbox_signal->resize(700, 350);
+    BuildSignalLists();
+    PhaseEditor = new PhasePlanEditor(*this, gbox_signal);
+    edt_phaseN = PhaseEditor->edt_phaseN;
+    edt_cycle = PhaseEditor->edt_cycle;
 
     LaneTable = new LaneGroupTable(Project, data_area);
     gbox_geoflow = LaneTable->gbox_geoflow;
@@ -260,6 +266,45 @@ void TChiForm1::BuildHeaderPanel() {
     DateTimePicker->installEventFilter(this);
 }
 
+void TChiForm1::BuildSignalLists() {
+    // The signal control and the coordination, right of the city list.
+    const QStringList kinds = IsEnglishEdition()
+        ? QStringList{QStringLiteral("Pretimed Control"), QStringLiteral("Traffic-actuated Control"),
+                      QStringLiteral("Non Traffic-actuated Control ")}
+        : QStringList{QStringLiteral("定時控制"), QStringLiteral("觸動時相"), QStringLiteral("非觸動時相")};
+    const QStringList coordinations = IsEnglishEdition()
+        ? QStringList{QStringLiteral("Isolated "), QStringLiteral("Coordinated")}
+        : QStringList{QStringLiteral("獨立交叉口"), QStringLiteral("連鎖交叉口")};
+    auto* label = new QLabel(EditionText(u"號誌控制方式", "Signal Control Type"), gbox_pos);
+    cbo_signal1 = new QComboBox(gbox_pos);
+    cbo_signal1->setObjectName(QStringLiteral("cbo_signal1"));
+    cbo_signal1->addItems(kinds);
+    cbo_signal = new QComboBox(gbox_pos);
+    cbo_signal->setObjectName(QStringLiteral("cbo_signal"));
+    cbo_signal->addItems(coordinations);
+    // Drop-down lists: a typed text would give no item, and a project saved
+    // with none could not be read back.
+    cbo_signal1->setEditable(false);
+    cbo_signal->setEditable(false);
+    cbo_signal->adjustSize();
+    cbo_signal1->adjustSize();
+    label->adjustSize();
+    const int top = 24;
+    cbo_signal->move(gbox_pos->width() - 10 - cbo_signal->width(), top);
+    cbo_signal1->move(cbo_signal->x() - 6 - cbo_signal1->width(), top);
+    label->move(cbo_signal1->x() - 6 - label->width(), top + (cbo_signal1->height() - label->height()) / 2);
+    IntersectionSettings& settings = Project.Settings;
+    cbo_signal1->setCurrentIndex(settings.SignalKind);
+    cbo_signal->setCurrentIndex(settings.Coordinated);
+    connect(cbo_signal1, &QComboBox::currentIndexChanged, this, [&settings](int i) { settings.SignalKind = i; });
+    connect(cbo_signal, &QComboBox::currentIndexChanged, this, [&settings](int i) { settings.Coordinated = i; });
+    // The user's choice asks for a new computation; a choice made by code does not.
+    connect(cbo_signal1, &QComboBox::activated, this, &TChiForm1::cbo_signal1Change);
+    connect(cbo_signal, &QComboBox::activated, this, &TChiForm1::cbo_signal1Change);
+    AnswerHelpKey(cbo_signal1, kHeaderHelpTopic);
+    AnswerHelpKey(cbo_signal, kHeaderHelpTopic);
+}
+
 void TChiForm1::BuildFilePanel() {
     pan_filelist = new QWidget(sbox_main);
     pan_filelist->setObjectName(QStringLiteral("pan_filelist"));
@@ -344,6 +389,8 @@ void TChiForm1::FillFileList() {
     FileListBox1->addItems(dir.entryList(QDir::Files, QDir::Name));
 }
 
+void TChiForm1::RestackGroups() { StackGroups(gbox_pos->y()); }
+
 void TChiForm1::StackGroups(int firstTop) {
     gbox_pos->move(0, firstTop);
     gbox_signal->move(0, gbox_pos->y() + gbox_pos->height() + 5);
@@ -382,7 +429,8 @@ void TChiForm1::FormCreate() {
     if (MainForm)
         for (int k = 0; k < kParameterTableCount; ++k) paths[k] = MainForm->ParamFilePaths[k];
     Tables = LoadParameterTables(paths);
-    // 8. The lane-group table (the phase plan group keeps its place above it).
+    // 8. The phase plan editor's run-time controls, then the lane-group table.
+    PhaseEditor->BuildPhaseControls();
     LaneTable->BuildLaneGroupControls();
     connect(LaneTable, &LaneGroupTable::cellKeyDown, this, &TChiForm1::LaneCellKeyDown);
     connect(LaneTable, &LaneGroupTable::arrivalChange, this, &TChiForm1::ArrivalTypeChange);
@@ -542,6 +590,8 @@ void TChiForm1::ArrivalTypeChange() {
                                     : QStringLiteral("請按計算鈕進行計算!"));
 }
 
+void TChiForm1::cbo_signal1Change() { ArrivalTypeChange(); }
+
 void TChiForm1::closeEvent(QCloseEvent* event) {
     // Closing leaves the field being edited: a value typed into a cell of the
     // table counts before the save question is asked.
@@ -591,6 +641,9 @@ void TChiForm1::ShowProject() {
     settingDate_ = true;
     DateTimePicker->setDate(h.AnalysisDate);
     settingDate_ = false;
+    cbo_signal1->setCurrentIndex(Project.Settings.SignalKind);
+    cbo_signal->setCurrentIndex(Project.Settings.Coordinated);
+    PhaseEditor->ShowModel();
     LaneTable->ShowModel();
 }
 

@@ -16,6 +16,7 @@
 #include "app/ProjectWindow.h"
 
 class LaneGroupTable;
+class PhasePlanEditor;
 class QKeyEvent;
 enum class LaneCell;
 class MarkedLineEdit;
@@ -77,6 +78,11 @@ public:
     // A lane group's arrival type was chosen: the project is marked and the
     // frame asks for a new computation.
     void ArrivalTypeChange();
+    // The signal control or the coordination was chosen: the same prompt.
+    void cbo_signal1Change();
+    // Lays the groups out again below the header panel (or its button) after
+    // a group changed its height.
+    void RestackGroups();
 
     // Status bar panel 0 / 1 of the window's own status bar.
     QString StatusPanelText(int panel) const;
@@ -107,7 +113,10 @@ public:
     QPushButton* btn_hide = nullptr;
     QPushButton* btn_openfile = nullptr;
     QGroupBox* gbox_pos = nullptr;
+    QComboBox* cbo_signal1 = nullptr;  // signal control (SignalKind)
+    QComboBox* cbo_signal = nullptr;   // isolated or coordinated
     QGroupBox* gbox_signal = nullptr;
+    PhasePlanEditor* PhaseEditor = nullptr;  // fills gbox_signal
     QPushButton* btn_OK = nullptr;
     LaneGroupTable* LaneTable = nullptr;  // gbox_geoflow and gbox_result with their cells
     QGroupBox* gbox_geoflow = nullptr;
@@ -127,6 +136,7 @@ private:
     void BuildLayout();
     void BuildHeaderPanel();
     void BuildFilePanel();
+    void BuildSignalLists();
     void FormCreate();
     void BuildQuickMenu();
     void StackGroups(int firstTop);
