@@ -64,26 +64,26 @@ const std::array<CompareSection, kCompareSections> kSections = {{
     { 4, "chk_phase",     u"常用時相",         1, 3, &WritePhasePlanSection},
     { 5, "chk_scramble",  u"行人專用時相設置", 1, 4, &WritePedPhaseSection},
     { 6, "chk_cycle",     u"週 期 ",           1, 5, &WriteCycleSection},
-    { 7, "chk_lan",       u"車道數",           1, 6, nullptr},
-    { 8, "chk_lanwid",    u"車道寬",           1, 7, nullptr},
-    { 9, "chk_lantype",   u"車道類型",         1, 8, nullptr},
-    {10, "chk_vol",       u"總流量",           2, 0, nullptr},
-    {11, "chk_buslane",   u"緊鄰公車專用道",   2, 1, nullptr},
-    {12, "chk_bus",       u"公車停靠",         2, 2, nullptr},
-    {13, "chk_park",      u"路旁停車",         2, 3, nullptr},
-    {14, "chk_ped",       u"行人衝突",         2, 4, nullptr},
-    {15, "chk_Rp",        u"車隊到達型態",     2, 5, nullptr},
-    {16, "chk_mstop",     u"機車停等區",       2, 6, nullptr},
-    {17, "chk_cap",       u"車道容量",         2, 7, nullptr},
-    {18, "chk_vc",        u"V/C",              2, 8, nullptr},
-    {19, "chk_Rp1",       u"車隊比",           3, 0, nullptr},
-    {20, "chk_F",         u"延滯調整因素",     3, 1, nullptr},
-    {21, "chk_d",         u"車道群延滯",       3, 2, nullptr},
-    {22, "chk_los",       u"車道群服務水準",   3, 3, nullptr},
-    {23, "chk_icdelay",   u"路口延滯",         3, 4, nullptr},
-    {24, "chk_iclevel",   u"路口服務水準",     3, 5, nullptr},
-    {25, "chk_ticdelay",  u"交叉路口延滯",     3, 6, nullptr},
-    {26, "chk_ticlevel",  u"交叉路口服務水準", 3, 7, nullptr},
+    { 7, "chk_lan",       u"車道數",           1, 6, &SectionWriter<WriteLaneSection, 7>},
+    { 8, "chk_lanwid",    u"車道寬",           1, 7, &SectionWriter<WriteLaneSection, 8>},
+    { 9, "chk_lantype",   u"車道類型",         1, 8, &SectionWriter<WriteLaneSection, 9>},
+    {10, "chk_vol",       u"總流量",           2, 0, &SectionWriter<WriteLaneSection, 10>},
+    {11, "chk_buslane",   u"緊鄰公車專用道",   2, 1, &SectionWriter<WriteLaneSection, 11>},
+    {12, "chk_bus",       u"公車停靠",         2, 2, &SectionWriter<WriteLaneSection, 12>},
+    {13, "chk_park",      u"路旁停車",         2, 3, &SectionWriter<WriteLaneSection, 13>},
+    {14, "chk_ped",       u"行人衝突",         2, 4, &SectionWriter<WriteLaneSection, 14>},
+    {15, "chk_Rp",        u"車隊到達型態",     2, 5, &SectionWriter<WriteLaneSection, 15>},
+    {16, "chk_mstop",     u"機車停等區",       2, 6, &WriteMotoAreaSection},
+    {17, "chk_cap",       u"車道容量",         2, 7, &SectionWriter<WriteLaneSection, 17>},
+    {18, "chk_vc",        u"V/C",              2, 8, &SectionWriter<WriteLaneSection, 18>},
+    {19, "chk_Rp1",       u"車隊比",           3, 0, &SectionWriter<WriteLaneSection, 19>},
+    {20, "chk_F",         u"延滯調整因素",     3, 1, &SectionWriter<WriteLaneSection, 20>},
+    {21, "chk_d",         u"車道群延滯",       3, 2, &SectionWriter<WriteLaneSection, 21>},
+    {22, "chk_los",       u"車道群服務水準",   3, 3, &SectionWriter<WriteLaneSection, 22>},
+    {23, "chk_icdelay",   u"路口延滯",         3, 4, &SectionWriter<WriteResultSection, 23>},
+    {24, "chk_iclevel",   u"路口服務水準",     3, 5, &SectionWriter<WriteResultSection, 24>},
+    {25, "chk_ticdelay",  u"交叉路口延滯",     3, 6, &SectionWriter<WriteResultSection, 25>},
+    {26, "chk_ticlevel",  u"交叉路口服務水準", 3, 7, &SectionWriter<WriteResultSection, 26>},
 }};
 // clang-format on
 
@@ -170,6 +170,6 @@ QString CompareReportText(std::array<CompareCase, kCompareSlots>& cases, const C
     w.Fragment(QStringLiteral(R"(<tr><th width=200 align="center">輸入條件</th></tr>)"));
 
     for (int i = 0; i < kCompareSections; ++i)
-        if (ticked[i] && kSections[i].Write) kSections[i].Write(w);
+        if (ticked[i]) kSections[i].Write(w);
     return w.Out().Text();
 }

@@ -33,7 +33,7 @@ struct CompareSection {
     const char16_t* Caption;   // caption of its check box
     int Column;                // 1..3: the check box's column in the dialog
     int Row;                   // 0..8: the check box's row in its column
-    void (*Write)(CompareReportWriter&);  // null: the section writes nothing yet
+    void (*Write)(CompareReportWriter&);  // writes the section when its box is ticked
 };
 
 // The 26 sections in report order.

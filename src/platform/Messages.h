@@ -9,7 +9,7 @@
 
 enum class BeepKind { Exclamation, Stop, Question, Default };
 enum class MessageIcon { None, Exclamation, Stop, Question, Information };
-enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageButtons { Ok, YesNo, YesNoCancel, OkCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 class MessageService {
@@ -34,7 +34,7 @@ void ShowError(const QString& text);
 void ShowErrorNoBeep(const QString& text);
 
 // A recorder for tests: keeps every beep and box, answers from a queue
-// (Yes, or Ok for an Ok box, when the queue is empty).
+// (Yes, or Ok for a box with an OK button, when the queue is empty).
 #include <QList>
 class RecordingMessageService : public MessageService {
 public:
@@ -53,7 +53,8 @@ public:
                        MessageButtons buttons) override {
         boxes.append({text, caption, icon, buttons});
         if (!answers.isEmpty()) return answers.takeFirst();
-        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Yes;
+        return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? MessageAnswer::Ok
+                                                                                   : MessageAnswer::Yes;
     }
 };
 

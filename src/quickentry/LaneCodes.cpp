@@ -1,6 +1,9 @@
 #include "quickentry/LaneCodes.h"
 
 #include <stdexcept>
+#include <utility>
+
+#include "quickentry/LaneTables.h"
 
 namespace quickentry {
 
@@ -110,17 +113,8 @@ const std::vector<LaneMix>& AllowedMixes() {
 }
 
 std::array<bool, 3> ServedMovements(int type, int approach) {
-    std::array<bool, 3> served{};
-    switch (type) {
-        case 1: served = {true, false, false}; break;
-        case 2: served = {true, true, false}; break;
-        case 3: served = {false, true, false}; break;
-        case 4: served = {true, true, true}; break;
-        case 5: served = {true, false, true}; break;
-        case 6: served = {false, true, true}; break;
-        case 7: served = {false, false, true}; break;
-        default: break;
-    }
+    if (type < 1 || type > kLaneTypes) return {};
+    std::array<bool, 3> served = LaneButtonTable(type).served;
     if (approach == kSouthbound) std::swap(served[kLeft], served[kRight]);
     return served;
 }

@@ -26,15 +26,8 @@ public:
     virtual void RemoveLane(QuickEntryState& state, int type) = 0;
 };
 
-// What the dialog uses until lanes are placed by their tables: a stand-in
-// that changes nothing.
-class UnchangedLanes : public LaneEditing {
-public:
-    void AddLane(QuickEntryState&, int) override {}
-    void RemoveLane(QuickEntryState&, int) override {}
-};
-
-// The lane editing a new dialog state starts with.
+// The lane editing a new dialog state starts with: the buttons' case tables
+// (CaseTableLanes, LaneAddition.h).
 std::unique_ptr<LaneEditing> DefaultLaneEditing();
 
 }  // namespace quickentry

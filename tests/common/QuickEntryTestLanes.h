@@ -1,8 +1,9 @@
 #pragma once
-// A lane editing for tests of the quick-entry dialog: it places lanes by a
-// simple rule (the mix's lanes in ascending type, centred on position 3),
-// runs the common tail of a press (save, open and commit the served boxes)
-// and records every call with the state it found.
+// Lane editings for tests of the quick-entry dialog that test it apart from
+// the buttons' case tables. TestLanes places lanes by a simple rule (the
+// mix's lanes in ascending type, centred on position 3), runs the common tail
+// of a press (save, open and commit the served boxes) and records every call
+// with the state it found.
 #include <QString>
 #include <algorithm>
 #include <vector>
@@ -10,6 +11,14 @@
 #include "quickentry/QuickEntryState.h"
 
 namespace quickentry {
+
+// A lane editing that places nothing and rebuilds nothing, for tests of what
+// the dialog itself does around its lane calls.
+class UnchangedLanes : public LaneEditing {
+public:
+    void AddLane(QuickEntryState&, int) override {}
+    void RemoveLane(QuickEntryState&, int) override {}
+};
 
 class TestLanes : public LaneEditing {
 public:

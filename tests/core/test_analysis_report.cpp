@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "../common/CheckedPages.h"
 #include "../common/ReportSample.h"
 #include "analysis/AnalysisReport.h"
 #include "analysis/ReportFiles.h"
@@ -91,18 +92,8 @@ TEST_F(ReportTest, MatchesExpectedPageInBothEditions) {
         const QString path = PathOf(QStringLiteral("7512.htm"));
         ASSERT_TRUE(WriteAnalysisReport(project, path, kLogos, c.edition));
         const QByteArray written = ReadAll(path);
-        const QString goldenPath = QStringLiteral(TEST_DATA_DIR "/report/") + QString::fromLatin1(c.golden);
-        if (qEnvironmentVariableIsSet("JUNCTA_UPDATE_GOLDEN")) {
-            QFile out(goldenPath);
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            out.write(FromBig5(written).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8());
-        }
-        QFile g(goldenPath);
-        ASSERT_TRUE(g.open(QIODevice::ReadOnly)) << goldenPath.toStdString();
-        const QString expected = QString::fromUtf8(g.readAll()).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-        // Decoded first, so that a difference is shown as readable text.
-        EXPECT_EQ(FromBig5(written).toStdString(), expected.toStdString());
-        EXPECT_EQ(written, ToBig5(expected));
+        const QString expected = ExpectMatchesCheckedPage(
+            written, QStringLiteral(TEST_DATA_DIR "/report/") + QString::fromLatin1(c.golden));
         EXPECT_FALSE(expected.contains(u'?')) << "every character of the page must exist in Big5";
     }
 }

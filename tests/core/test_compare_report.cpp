@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include "../common/CompareReportLines.h"
 #include "compare/CompareReport.h"
 
 namespace {
@@ -15,28 +16,6 @@ SectionTicks CaseLevelTicks() {
     SectionTicks t{};
     for (int i = 0; i < 6; ++i) t[i] = true;
     return t;
-}
-
-// The lines of the page after the "輸入條件" row.
-QStringList LinesAfterInputRow(const QString& page) {
-    const QString marker = QStringLiteral("<tr><th width=200 align=\"center\">輸入條件</th></tr>\r\n");
-    const qsizetype at = page.indexOf(marker);
-    EXPECT_GE(at, 0);
-    QStringList lines = page.mid(at + marker.size()).split(QStringLiteral("\r\n"));
-    EXPECT_EQ(lines.last(), QString());  // the page ends with a line break
-    lines.removeLast();
-    return lines;
-}
-
-// The rows of a page from the row labelled `name`: its label and its cells.
-QStringList Row(const QStringList& lines, const QString& name) {
-    const QString label = QStringLiteral("<tr><td width=200 align=\"center\">") + name + QStringLiteral("</td>");
-    const qsizetype at = lines.indexOf(label);
-    EXPECT_GE(at, 0) << name.toStdString();
-    QStringList row{label};
-    for (qsizetype i = at + 1; i < lines.size() && !lines[i].startsWith(QStringLiteral("<tr>")); ++i)
-        row << lines[i];
-    return row;
 }
 
 std::array<CompareCase, kCompareSlots> SlotOneOnly() {

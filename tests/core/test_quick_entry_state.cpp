@@ -440,6 +440,7 @@ TEST_F(QuickEntryRemoval, RemovingTheLastLaneLeavesAnEmptyApproach) {
 // state empty; the click still saves it.
 TEST(QuickEntryRemovalStandIn, NothingIsRebuilt) {
     QuickEntryState s;
+    s.SetLaneEditing(std::make_unique<UnchangedLanes>());
     s.FormCreate(QString());
     s.CurCount = LaneMix::FromCode("0010000");
     s.CurLayout = LaneLayout::FromCode("0 0 0 3 0 0 0");

@@ -13,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWebEngineView>
 
+#include "../common/CompareFixtures.h"
 #include "../common/ReportSample.h"
 #include "analysis/ReportFiles.h"
 #include "compare/ui/Compare.h"
@@ -273,6 +275,13 @@ TEST_F(CompareDialogTest, SelectAllAndNoneDecideTheRowsOfTheReport) {
     for (const char16_t* row : {u"所在都市", u"號誌控制方式", u"時相數", u"常用時相", u"行人專用時相設置", u"週期"})
         EXPECT_TRUE(page.contains(QStringLiteral("<tr><td width=200 align=\"center\">") + QString::fromUtf16(row) +
                                   QStringLiteral("</td>\r\n")));
+    // Every section down to the last, the intersection's level of service.
+    EXPECT_TRUE(page.contains(QStringLiteral("<tr><td width=200 align=\"center\">東向車道數(左轉(專用))</td>\r\n")));
+    EXPECT_TRUE(page.endsWith(QStringLiteral("<tr><td width=200 align=\"center\">交叉路口服務水準</td>\r\n"
+                                             "<td width=100 align=\"center\">N/A</td>\r\n"
+                                             "<td width=100 align=\"center\">B</td>\r\n"
+                                             "<td width=100 align=\"center\">N/A</td></tr>\r\n")))
+        << page.right(300).toStdString();
 
     QTest::mouseClick(form->btn_selectnone, Qt::LeftButton);
     for (QCheckBox* box : form->SectionBoxes) EXPECT_FALSE(box->isChecked());
@@ -473,12 +482,14 @@ TEST(CompareDialogScreenshot, DISABLED_ThreeCasesInEachEdition) {
     ScopedOpenFileDialogs opens;
     for (Edition e : {Edition::Chinese, Edition::English}) {
         SetEdition(e);
-        CaseFiles files;
+        QTemporaryDir files;
         auto frame = std::make_unique<TMainForm>();
         TCompareForm* form = new TCompareForm(frame.get());
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-        opens->answers = {files.analysis, files.lowerCase, files.analysis};
+        opens->answers = {CompareFixture(QStringLiteral("case_existing.ZUL"), e, files),
+                          CompareFixture(QStringLiteral("case_scheme1.ZUL"), e, files),
+                          CompareFixture(QStringLiteral("case_scheme2.ZUL"), e, files)};
         QTest::mouseClick(form->btn_browser1, Qt::LeftButton);
         QTest::mouseClick(form->btn_browser2, Qt::LeftButton);
         QTest::mouseClick(form->btn_browser3, Qt::LeftButton);
@@ -489,6 +500,19 @@ TEST(CompareDialogScreenshot, DISABLED_ThreeCasesInEachEdition) {
         QTest::qWait(1500);
         const QString name = e == Edition::Chinese ? QStringLiteral("signal") : QStringLiteral("tavrik");
         EXPECT_TRUE(form->grab().save(QDir(outDir).filePath(name + QStringLiteral("-compare.png"))));
+        if (e == Edition::Chinese) {
+            // Further down: the lane rows of a mixed approach, then the end of the table.
+            auto* web = qobject_cast<WebBrowser*>(form->WebBrowser1);
+            ASSERT_NE(web, nullptr);
+            QWidget* view = web->view()->focusProxy();
+            ASSERT_NE(view, nullptr);
+            for (int i = 0; i < 3; ++i) QTest::keyClick(view, Qt::Key_PageDown);
+            QTest::qWait(800);
+            EXPECT_TRUE(form->grab().save(QDir(outDir).filePath(name + QStringLiteral("-compare-lanes.png"))));
+            QTest::keyClick(view, Qt::Key_End);
+            QTest::qWait(800);
+            EXPECT_TRUE(form->grab().save(QDir(outDir).filePath(name + QStringLiteral("-compare-end.png"))));
+        }
         if (e == Edition::English) {
             form->resize(696, 765);  // enlarged by the user
             QTest::qWait(800);

@@ -171,13 +171,14 @@ TEST_F(FrameCommands, MenuStateProtocol) {
         {"PEP", "0000110"},           // a second, unchanged window activated
         {"PEP1", "1100110"},          // the changed one activated again
         {"PEP12", "0000110"},
-        {"PX", "0000000"},            // the only child closes: all off, Preview too
-        {"PEX", "0000000"},
+        {"PX", "0000100"},            // the only child closes: all off; a simulation window leaves Preview
+        {"PEX", "0000100"},
         {"PPX", "0000110"},           // one left: stays on
-        {"PPXX", "0000000"},
-        {"AX", "0000000"},
+        {"PPXX", "0000100"},
+        {"AX", "0000000"},            // an analysis window switches Preview off too
+        {"AAXX", "0000000"},
         {"K", "0000000"},             // Close with no child window
-        {"PK", "0000000"},            // Close closes the active child
+        {"PK", "0000100"},            // Close closes the active child
         {"B", "1000011"},             // browser window: Save etc. on, Preview keeps its state
         {"BX", "0000000"},
         {"BBX", "1000011"},           // one browser still open: tool bar stays
@@ -354,7 +355,7 @@ TEST_F(FrameCommands, ClosingAsksToSaveOnlyForAMarkedHeaderField) {
     recorder->answers = {MessageAnswer::No};
     Run("X");
     EXPECT_EQ(frame->ChildCount(), 0);
-    EXPECT_EQ(State(), "0000000");
+    EXPECT_EQ(State(), "0000100");  // the last simulation window leaves Preview as it was
 }
 
 TEST_F(FrameCommands, ClosingTheFrameStopsWhenAChildStaysOpen) {
@@ -419,10 +420,10 @@ TEST_F(FrameCommands, ToolBarAndStatusBarToggle) {
 
 TEST_F(FrameCommands, WindowArrangementAndTheChildsOwnMenus) {
     Run("PP");
-    // The active simulation window's Help menu follows the frame's menus.
+    // The active simulation window's simulation and Help menus follow the frame's menus.
     QStringList bar;
     for (QAction* a : frame->menuBar()->actions()) bar << a->objectName();
-    EXPECT_EQ(bar, QStringList({"FileMenu", "EditMenu", "ViewMenu", "WindowMenu", "HMenu"}));
+    EXPECT_EQ(bar, QStringList({"FileMenu", "EditMenu", "ViewMenu", "WindowMenu", "SMenu", "HMenu"}));
 
     frame->WindowTitleVerClick();
     QMdiSubWindow* a = frame->ClientArea()->subWindowList()[0];

@@ -38,7 +38,9 @@
 #include "platform/ui/HelpKey.h"
 #include "platform/ui/HtmlHelp.h"
 #include "platform/ui/MarkedLineEdit.h"
+#include "platform/ui/FilePanel.h"
 #include "platform/ui/ShellOpen.h"
+#include "project/ProjectFileName.h"
 
 namespace {
 
@@ -306,87 +308,16 @@ void TChiForm1::BuildSignalLists() {
 }
 
 void TChiForm1::BuildFilePanel() {
-    pan_filelist = new QWidget(sbox_main);
-    pan_filelist->setObjectName(QStringLiteral("pan_filelist"));
-    pan_filelist->setGeometry(8, 32, 265, 337);
-
-    DriveComboBox1 = new QComboBox(pan_filelist);
-    DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
-    DriveComboBox1->setToolTip(QStringLiteral("磁碟選擇"));
-    DriveComboBox1->setGeometry(0, 0, 265, 24);
-    for (const QFileInfo& drive : QDir::drives()) DriveComboBox1->addItem(drive.absoluteFilePath());
-
-    DirectoryListBox1 = new QListWidget(pan_filelist);
-    DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
-    DirectoryListBox1->setToolTip(QStringLiteral("文件夾陳列"));
-    DirectoryListBox1->setGeometry(0, 28, 265, 150);
-
-    FileListBox1 = new QListWidget(pan_filelist);
-    FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
-    FileListBox1->setToolTip(QStringLiteral("開啟文件夾檔案"));
-    FileListBox1->setGeometry(0, 182, 265, 127);
-
-    FilterComboBox1 = new QComboBox(pan_filelist);
-    FilterComboBox1->setObjectName(QStringLiteral("FilterComboBox1"));
-    FilterComboBox1->setToolTip(QStringLiteral("檔案格式選擇"));
-    FilterComboBox1->setGeometry(0, 313, 265, 24);
     // "Devazi Zozazuredodu Files (*.ZUL)|*.ZUL|All files (*.*)|*.*"
-    FilterComboBox1->addItem(QStringLiteral("Devazi Zozazuredodu Files (*.ZUL)"), QStringLiteral("*.ZUL"));
-    FilterComboBox1->addItem(QStringLiteral("All files (*.*)"), QStringLiteral("*"));
-
-    currentFolder_ = QDir::currentPath();
-    const QString root = QDir(currentFolder_).rootPath();
-    const int driveIndex = DriveComboBox1->findText(root);
-    if (driveIndex >= 0) DriveComboBox1->setCurrentIndex(driveIndex);
-    FillDirectoryList();
-    FillFileList();
-
-    // Choosing a drive or a folder makes it the current folder of the whole program.
-    connect(DriveComboBox1, &QComboBox::activated, this, [this](int i) {
-        currentFolder_ = DriveComboBox1->itemText(i);
-        QDir::setCurrent(currentFolder_);
-        FillDirectoryList();
-        FillFileList();
-    });
-    connect(DirectoryListBox1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        currentFolder_ = item->data(Qt::UserRole).toString();
-        QDir::setCurrent(currentFolder_);
-        FillDirectoryList();
-        FillFileList();
-    });
-    connect(FilterComboBox1, &QComboBox::activated, this, [this] { FillFileList(); });
-    connect(FileListBox1, &QListWidget::itemDoubleClicked, this, [this] { FileListBox1DblClick(); });
-}
-
-void TChiForm1::FillDirectoryList() {
-    DirectoryListBox1->clear();
-    // The path from the root down to the current folder, then its sub-folders.
-    QStringList chain;
-    QDir dir(currentFolder_);
-    do {
-        chain.prepend(dir.absolutePath());
-    } while (dir.cdUp());
-    int depth = 0;
-    for (const QString& path : chain) {
-        const QString name = QDir(path).isRoot() ? path : QFileInfo(path).fileName();
-        auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + name, DirectoryListBox1);
-        item->setData(Qt::UserRole, path);
-        ++depth;
-    }
-    DirectoryListBox1->setCurrentRow(DirectoryListBox1->count() - 1);
-    const QStringList subs = QDir(currentFolder_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& sub : subs) {
-        auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + sub, DirectoryListBox1);
-        item->setData(Qt::UserRole, QDir(currentFolder_).absoluteFilePath(sub));
-    }
-}
-
-void TChiForm1::FillFileList() {
-    FileListBox1->clear();
-    QDir dir(currentFolder_);
-    dir.setNameFilters({FilterComboBox1->currentData().toString()});
-    dir.setFilter(QDir::Files);  // masks match without regard to case
-    FileListBox1->addItems(dir.entryList(QDir::Files, QDir::Name));
+    auto* panel = new FilePanel(QStringLiteral("Devazi Zozazuredodu Files (*.ZUL)"), sbox_main);
+    panel->setObjectName(QStringLiteral("pan_filelist"));
+    panel->setGeometry(8, 32, 265, 337);
+    pan_filelist = filePanel_ = panel;
+    DriveComboBox1 = panel->DriveComboBox1;
+    DirectoryListBox1 = panel->DirectoryListBox1;
+    FileListBox1 = panel->FileListBox1;
+    FilterComboBox1 = panel->FilterComboBox1;
+    connect(panel, &FilePanel::fileDoubleClicked, this, &TChiForm1::FileListBox1DblClick);
 }
 
 void TChiForm1::RestackGroups() { StackGroups(gbox_pos->y()); }
@@ -685,12 +616,9 @@ void TChiForm1::HAboutClick() {
 QList<QMenu*> TChiForm1::OwnMenus() const { return {HMenu}; }
 
 void TChiForm1::FileListBox1DblClick() {
-    QListWidgetItem* item = FileListBox1->currentItem();
-    if (!item) return;
-    const QString path = QDir(currentFolder_).absoluteFilePath(item->text());
-    const int dot = path.lastIndexOf(QLatin1Char('.'));
-    const QString extension = dot >= 0 ? path.mid(dot) : QString();
+    const QString path = filePanel_->SelectedFilePath();
+    if (path.isEmpty()) return;
     // A project file is opened by the project reader, which is not part of
     // this window; any other file goes to the program the desktop associates with it.
-    if (extension.compare(QStringLiteral(".ZUL"), Qt::CaseInsensitive) != 0) ShellOpen(path);
+    if (!HasProjectExtension(path)) ShellOpen(path);
 }

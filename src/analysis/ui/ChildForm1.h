@@ -15,6 +15,7 @@
 #include "analysis/ParameterTables.h"
 #include "app/ProjectWindow.h"
 
+class FilePanel;
 class LaneGroupTable;
 class PhasePlanEditor;
 class QKeyEvent;
@@ -144,9 +145,7 @@ private:
     void LaneCellKeyDown(LaneCell family, int index, QKeyEvent* event);
     void LaneCellEdited(LaneCell family, int index);
     void DateTimePickerChange();
-    void FillDirectoryList();
-    void FillFileList();
-    QString currentFolder_;
+    FilePanel* filePanel_ = nullptr;
     QLabel* statusPanels_[2] = {nullptr, nullptr};
     bool settingDate_ = false;
 };
