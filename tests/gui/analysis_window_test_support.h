@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "analysis/ui/ChildForm1.h"
@@ -81,3 +82,36 @@ protected:
     ScopedShellRecorder shell;
 };
 
+
+// A run of pictures taken by hand under a display: the folder they go to
+// (JUNCTA_SCREENSHOT_DIR), a working folder with the default tables that is
+// current while the run lives, and a recorder for messages.
+struct ScreenshotRun {
+    ScreenshotRun() : outDir(qEnvironmentVariable("JUNCTA_SCREENSHOT_DIR")), oldCwd(QDir::currentPath()) {
+        QDir().mkpath(outDir);
+        for (const QString& name : QDir(TablesSourceFolder()).entryList({QStringLiteral("*.ini")}))
+            QFile::copy(QDir(TablesSourceFolder()).filePath(name), QDir(work.path()).filePath(name));
+        QDir::setCurrent(work.path());
+    }
+    ~ScreenshotRun() {
+        SetEdition(Edition::Chinese);
+        QDir::setCurrent(oldCwd);
+    }
+    bool Ready() const { return !outDir.isEmpty(); }
+    QString PathOf(const QString& name) const { return QDir(outDir).filePath(name); }
+    static QString EditionName(Edition e) {
+        return e == Edition::Chinese ? QStringLiteral("signal") : QStringLiteral("tavrik");
+    }
+    // A frame of 1024 x 768 showing a new analysis window; null when none was made.
+    static TChiForm1* NewWindow(TMainForm& frame) {
+        frame.showMaximized();
+        frame.resize(1024, 768);
+        frame.FileNew();
+        return qobject_cast<TChiForm1*>(frame.ActiveChild());
+    }
+
+    QString outDir;
+    QTemporaryDir work;
+    QString oldCwd;
+    ScopedMessageRecorder recorder;
+};

@@ -587,22 +587,13 @@ TEST_F(AnalysisWindowTest, EnglishEditionCaptions) {
 //   JUNCTA_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -a \
 //     ./gui_tests --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*'
 TEST(AnalysisWindowScreenshot, DISABLED_NewWindowInEachEdition) {
-    const QString outDir = qEnvironmentVariable("JUNCTA_SCREENSHOT_DIR");
-    ASSERT_FALSE(outDir.isEmpty());
-    QDir().mkpath(outDir);
-    QTemporaryDir work;
-    const QString oldCwd = QDir::currentPath();
-    for (const QString& name : QDir(TablesSourceFolder()).entryList({QStringLiteral("*.ini")}))
-        QFile::copy(QDir(TablesSourceFolder()).filePath(name), QDir(work.path()).filePath(name));
-    QDir::setCurrent(work.path());
-    ScopedMessageRecorder recorder;
+    ScreenshotRun run;
+    ASSERT_TRUE(run.Ready());
+    const QString outDir = run.outDir;
     for (Edition e : {Edition::Chinese, Edition::English}) {
         SetEdition(e);
         auto frame = std::make_unique<TMainForm>();
-        frame->showMaximized();
-        frame->resize(1024, 768);
-        frame->FileNew();
-        auto* w = qobject_cast<TChiForm1*>(frame->ActiveChild());
+        TChiForm1* w = ScreenshotRun::NewWindow(*frame);
         ASSERT_NE(w, nullptr);
         QSignalSpy loaded(w->browser(), &Browser::NavigateComplete);
         loaded.wait(15000);
@@ -623,6 +614,4 @@ TEST(AnalysisWindowScreenshot, DISABLED_NewWindowInEachEdition) {
         frame->ClientArea()->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    SetEdition(Edition::Chinese);
-    QDir::setCurrent(oldCwd);
 }

@@ -983,22 +983,12 @@ TEST_F(PhasePlanEditorTest, ShowingTheProjectPutsThePlanFieldsIntoTheControlsWit
 //   JUNCTA_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -a \
 //     ./gui_tests --gtest_also_run_disabled_tests --gtest_filter='*PhasePlanScreenshot*'
 TEST(PhasePlanScreenshot, DISABLED_FivePhasesAFramedPhaseAndThePedestrianSymbol) {
-    const QString outDir = qEnvironmentVariable("JUNCTA_SCREENSHOT_DIR");
-    ASSERT_FALSE(outDir.isEmpty());
-    QDir().mkpath(outDir);
-    QTemporaryDir work;
-    const QString oldCwd = QDir::currentPath();
-    for (const QString& name : QDir(TablesSourceFolder()).entryList({QStringLiteral("*.ini")}))
-        QFile::copy(QDir(TablesSourceFolder()).filePath(name), QDir(work.path()).filePath(name));
-    QDir::setCurrent(work.path());
-    ScopedMessageRecorder recorder;
+    ScreenshotRun run;
+    ASSERT_TRUE(run.Ready());
     for (Edition ed : {Edition::Chinese, Edition::English}) {
         SetEdition(ed);
         auto frame = std::make_unique<TMainForm>();
-        frame->showMaximized();
-        frame->resize(1024, 768);
-        frame->FileNew();
-        auto* w = qobject_cast<TChiForm1*>(frame->ActiveChild());
+        TChiForm1* w = ScreenshotRun::NewWindow(*frame);
         ASSERT_NE(w, nullptr);
         PhasePlanEditor* e = w->PhaseEditor;
         QTest::qWait(500);
@@ -1023,8 +1013,8 @@ TEST(PhasePlanScreenshot, DISABLED_FivePhasesAFramedPhaseAndThePedestrianSymbol)
         w->split_main->setSizes({700, 20});
         w->sbox_data->verticalScrollBar()->setValue(w->gbox_pos->y());
         QTest::qWait(500);
-        const QString name = ed == Edition::Chinese ? QStringLiteral("signal") : QStringLiteral("tavrik");
-        EXPECT_TRUE(frame->grab().save(QDir(outDir).filePath(name + QStringLiteral("-phases.png"))));
+        const QString name = ScreenshotRun::EditionName(ed);
+        EXPECT_TRUE(frame->grab().save(run.PathOf(name + QStringLiteral("-phases.png"))));
         // The report's timing plan with the diagrams, in a browser of its own.
         std::unique_ptr<Browser> page(CreateBrowser(nullptr));
         page->resize(1000, 1250);
@@ -1033,7 +1023,7 @@ TEST(PhasePlanScreenshot, DISABLED_FivePhasesAFramedPhaseAndThePedestrianSymbol)
         page->Navigate(ReportAddress(w->ReportPath).toString());
         loaded.wait(15000);
         QTest::qWait(1500);
-        EXPECT_TRUE(page->grab().save(QDir(outDir).filePath(name + QStringLiteral("-timing-plan.png"))));
+        EXPECT_TRUE(page->grab().save(run.PathOf(name + QStringLiteral("-timing-plan.png"))));
         page.reset();
         for (QMdiSubWindow* sub : frame->ClientArea()->subWindowList())
             if (auto* child = qobject_cast<TChiForm1*>(sub->widget())) {
@@ -1044,6 +1034,4 @@ TEST(PhasePlanScreenshot, DISABLED_FivePhasesAFramedPhaseAndThePedestrianSymbol)
         frame->ClientArea()->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    SetEdition(Edition::Chinese);
-    QDir::setCurrent(oldCwd);
 }
