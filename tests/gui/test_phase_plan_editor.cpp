@@ -14,6 +14,7 @@
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <set>
@@ -620,6 +621,16 @@ TEST_F(PhasePlanEditorTest, ThePlanIsBuiltOnlyWhenTheUserPicksAnItemAndAgainForT
     EXPECT_EQ(e->edt_phaseN->text(), QStringLiteral("2"));
     EXPECT_FALSE(w->ProjectModified);
     e->cbo_phase->setCurrentIndex(0);
+    // Nor does the wheel turned over the list while another control is edited.
+    e->edt_green[0]->setFocus();
+    for (QComboBox* list : {e->cbo_phase, w->cbo_signal1}) {
+        QWheelEvent wheel(QPointF(5, 5), list->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &wheel);
+        EXPECT_EQ(list->currentIndex(), 0);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), e->edt_green[0]);
+    EXPECT_FALSE(w->ProjectModified);
 
     PickPlan(3);
     ASSERT_EQ(e->edt_phaseN->text(), QStringLiteral("3"));

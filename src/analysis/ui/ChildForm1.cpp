@@ -40,6 +40,7 @@
 #include "platform/ui/MarkedLineEdit.h"
 #include "platform/ui/FilePanel.h"
 #include "platform/ui/ShellOpen.h"
+#include "platform/ui/WheelFocus.h"
 #include "project/ProjectFileName.h"
 
 namespace {
@@ -288,6 +289,8 @@ void TChiForm1::BuildSignalLists() {
     // with none could not be read back.
     cbo_signal1->setEditable(false);
     cbo_signal->setEditable(false);
+    WheelOnlyWithFocus(cbo_signal1);
+    WheelOnlyWithFocus(cbo_signal);
     cbo_signal->adjustSize();
     cbo_signal1->adjustSize();
     label->adjustSize();

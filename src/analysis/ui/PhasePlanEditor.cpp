@@ -31,6 +31,7 @@
 #include "platform/ui/MarkedLineEdit.h"
 #include "platform/ui/RadioChoice.h"
 #include "platform/ui/UpDown.h"
+#include "platform/ui/WheelFocus.h"
 
 namespace {
 
@@ -155,6 +156,7 @@ void PhasePlanEditor::BuildDesignedControls(QGroupBox* box) {
     cbo_phase->addItems(PlanNames());
     cbo_phase->setGeometry(fieldLeft, 52, 248 - fieldLeft, 24);
     cbo_phase->setCurrentIndex(0);
+    WheelOnlyWithFocus(cbo_phase);  // a wheel turned over it never rebuilds the plan
     // The plan list is offered from the start in the English program only.
     Label3->setEnabled(en);
     cbo_phase->setEnabled(en);
