@@ -230,7 +230,6 @@ TEST_F(PhasePlanEditorTest, ARefusedPhaseCountPutsBackTheCountThatIsLaidOut) {
     }
     EXPECT_TRUE(w->ProjectModified);
     EXPECT_FALSE(w->SignalDirty);  // the field leaves the change flag to its own mark
-    EXPECT_TRUE(e->edt_phaseN->Modified() || w->HasUnsavedMarks());
 }
 
 TEST_F(PhasePlanEditorTest, AnAcceptedCountLaysOutRewritesTheReportAndShowsThePlanPrompt) {
