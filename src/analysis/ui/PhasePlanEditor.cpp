@@ -196,7 +196,7 @@ void PhasePlanEditor::BuildDesignedControls(QGroupBox* box) {
     const auto& buttons = MovementButtons();
     for (int k = 1; k <= kMovementButtons; ++k) {
         const MovementButton& b = buttons[k - 1];
-        auto* button = new QPushButton(en ? QString::fromUtf8(b.captionEn) : QString::fromUtf16(b.captionZh), box);
+        auto* button = new QPushButton(EditionText(b.captionZh, b.captionEn), box);
         button->setObjectName(QStringLiteral("btn_p1m") + QString::number(k));
         button->setGeometry(b.left, b.top, 25, 25);
         // Enabled from the start in the Chinese program; the English one
