@@ -401,6 +401,9 @@ TEST_F(PhasePlanEditorTest, TheDiagramOfAPickedPhaseWithTheEastThroughArrow) {
             }
         }
     EXPECT_GT(navy, 30);
+    // Pressing the button again changes nothing.
+    Press(2);
+    EXPECT_EQ(e->Img_phase[0]->picture(), picture);
     // The file holds the same picture.
     QImage saved(Diagram(1));
     ASSERT_FALSE(saved.isNull());
@@ -841,6 +844,15 @@ TEST_F(PhasePlanEditorTest, AnAcceptedGreenGivesThePhasesLaneGroupsTheirNewGreen
     w->Project.Phases[2].Green = QStringLiteral("50");
     Commit(e->edt_red[1], QStringLiteral("1"));
     EXPECT_EQ(e->edt_cycle->text(), QStringLiteral("46"));
+    // Passing through a field without typing in it does nothing (leaving
+    // the field typed in last counts as its Enter once more).
+    e->edt_amber[0]->setFocus();
+    const int before = Reports();
+    w->SignalDirty = false;
+    e->edt_red[0]->setFocus();
+    e->edt_green[0]->setFocus();
+    EXPECT_EQ(Reports(), before);
+    EXPECT_FALSE(w->SignalDirty);
 }
 
 // ---------------------------------------------------------------------------
