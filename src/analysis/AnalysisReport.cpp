@@ -1,6 +1,8 @@
 #include "analysis/AnalysisReport.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 #include "analysis/ReportFiles.h"
 #include "platform/Numbers.h"
@@ -29,53 +31,57 @@ QString Item(const QStringList& items, int index) {
     return index >= 0 && index < items.size() ? items.at(index) : QString();
 }
 
-QStringList Cities(bool en) {
-    if (en)
-        return {QStringLiteral("Taipei"),   QStringLiteral("Taoyuan "),   QStringLiteral("Chungli "),
-                QStringLiteral("Hsinchu "), QStringLiteral("Taichung "), QStringLiteral("Tainan"),
-                QStringLiteral("Chiayi "),  QStringLiteral("Others")};
-    return {QStringLiteral("臺北"), QStringLiteral("桃園"), QStringLiteral("中壢"), QStringLiteral("新竹"),
-            QStringLiteral("臺中"), QStringLiteral("台南"), QStringLiteral("嘉義"), QStringLiteral("其他地區")};
+// The texts of a list in the edition `e`: each row holds the Chinese and the
+// English text of one item.
+QStringList EditionList(Edition e, std::initializer_list<std::pair<const char16_t*, const char*>> items) {
+    QStringList list;
+    for (const auto& [zh, en] : items) list << EditionText(e, zh, en);
+    return list;
 }
 
-QStringList SignalKinds(bool en) {
-    if (en)
-        return {QStringLiteral("Pretimed Control"), QStringLiteral("Traffic-actuated Control"),
-                QStringLiteral("Non Traffic-actuated Control ")};
-    return {QStringLiteral("定時控制"), QStringLiteral("觸動時相"), QStringLiteral("非觸動時相")};
+QStringList Cities(Edition e) {
+    return EditionList(e, {{u"臺北", "Taipei"},
+                           {u"桃園", "Taoyuan "},
+                           {u"中壢", "Chungli "},
+                           {u"新竹", "Hsinchu "},
+                           {u"臺中", "Taichung "},
+                           {u"台南", "Tainan"},
+                           {u"嘉義", "Chiayi "},
+                           {u"其他地區", "Others"}});
 }
 
-QStringList Coordinations(bool en) {
-    if (en) return {QStringLiteral("Isolated "), QStringLiteral("Coordinated")};
-    return {QStringLiteral("獨立交叉口"), QStringLiteral("連鎖交叉口")};
+QStringList SignalKinds(Edition e) {
+    return EditionList(e, {{u"定時控制", "Pretimed Control"},
+                           {u"觸動時相", "Traffic-actuated Control"},
+                           {u"非觸動時相", "Non Traffic-actuated Control "}});
+}
+
+QStringList Coordinations(Edition e) {
+    return EditionList(e, {{u"獨立交叉口", "Isolated "}, {u"連鎖交叉口", "Coordinated"}});
 }
 
 // Index 0 ("choose a plan") is never written.
-QStringList PhasePlans(bool en) {
-    if (en)
-        return {QStringLiteral("Choose Phase"),
-                QStringLiteral("Permitted (EW)"),
-                QStringLiteral("Permitted (ES)"),
-                QStringLiteral("Protected with 3 Phases(NW)"),
-                QStringLiteral("Protected with 3 Phases(ES)"),
-                QStringLiteral("Protected with 4 Phases(NW)"),
-                QStringLiteral("Protected with 4 Phases(ES)")};
-    return {QStringLiteral("請選擇"),           QStringLiteral("簡單二時相(EW)"),     QStringLiteral("簡單二時相(NS)"),
-            QStringLiteral("左轉保護三時相(EW)"), QStringLiteral("左轉保護三時相(NS)"), QStringLiteral("左轉保護四時相(EW)"),
-            QStringLiteral("左轉保護四時相(NS)")};
+QStringList PhasePlans(Edition e) {
+    return EditionList(e, {{u"請選擇", "Choose Phase"},
+                           {u"簡單二時相(EW)", "Permitted (EW)"},
+                           {u"簡單二時相(NS)", "Permitted (ES)"},
+                           {u"左轉保護三時相(EW)", "Protected with 3 Phases(NW)"},
+                           {u"左轉保護三時相(NS)", "Protected with 3 Phases(ES)"},
+                           {u"左轉保護四時相(EW)", "Protected with 4 Phases(NW)"},
+                           {u"左轉保護四時相(NS)", "Protected with 4 Phases(ES)"}});
 }
 
 class AnalysisReportWriter {
 public:
     AnalysisReportWriter(const AnalysisProject& p, const QString& reportPath, const ReportLogos& logos,
                          Edition edition)
-        : p_(p), reportPath_(reportPath), logos_(logos), en_(edition == Edition::English) {}
+        : p_(p), reportPath_(reportPath), logos_(logos), edition_(edition), en_(edition == Edition::English) {}
 
     QString Build() {
         // The phase count is read first: a text that is no number stops the
         // report before anything is written.
         const int n = p_.PhaseCount();
-        ReportHeader(out_, AnalysisReportTitle(en_ ? Edition::English : Edition::Chinese), logos_);
+        ReportHeader(out_, AnalysisReportTitle(edition_), logos_);
         BasicData();
         AreaTable();
         TimingPlan(n);
@@ -86,7 +92,6 @@ public:
     }
 
 private:
-    QString T(const QString& zh, const QString& en) const { return en_ ? en : zh; }
     void F(const QString& fragment, int breaks = 1) { out_.Fragment(fragment, breaks); }
 
     static bool HasLanes(const LaneGroup& g) { return g.Lanes != QStringLiteral("0"); }
@@ -94,8 +99,7 @@ private:
     void BasicData() {
         const ProjectHeader& h = p_.Header;
         F(en_ ? kTableStart0 : kTableStart1);
-        F(T(QStringLiteral(R"(<tr><th align="center" colspan=4>)"),
-            QStringLiteral(R"(<tr><th align="center" colspan=14>)")) +
+        F(EditionText(edition_, uR"(<tr><th align="center" colspan=4>)", R"(<tr><th align="center" colspan=14>)") +
               kTabs5 + QStringLiteral("----------------") + HtmlEscape(h.Title) +
               QStringLiteral("----------------</th></tr>"),
           2);
@@ -104,22 +108,22 @@ private:
         const QString wide = QStringLiteral("</td><td width=300>");
         const QString endCell = QStringLiteral("</td>");
         const QString endRow = QStringLiteral("</td></tr>");
-        F(left + T(QStringLiteral("分析人員："), QStringLiteral("Analyst：")) + wide + HtmlEscape(h.Analyst) + endCell);
-        F(right + T(QStringLiteral("東西向街道名"), QStringLiteral("Street Name (E/W)")) + wide +
+        F(left + EditionText(edition_, u"分析人員：", "Analyst：") + wide + HtmlEscape(h.Analyst) + endCell);
+        F(right + EditionText(edition_, u"東西向街道名", "Street Name (E/W)") + wide +
           HtmlEscape(h.StreetEW) + endRow);
-        F(left + T(QStringLiteral("機關/公司："), QStringLiteral("Agency or Company：")) + wide +
+        F(left + EditionText(edition_, u"機關/公司：", "Agency or Company：") + wide +
           HtmlEscape(h.Agency) + endCell);
-        F(right + T(QStringLiteral("南北向街道名"), QStringLiteral("Street Name (N/S)")) + wide +
+        F(right + EditionText(edition_, u"南北向街道名", "Street Name (N/S)") + wide +
           HtmlEscape(h.StreetSN) + endRow);
-        F(left + T(QStringLiteral("業主："), QStringLiteral("Client：")) + wide + HtmlEscape(h.Owner) + endCell);
+        F(left + EditionText(edition_, u"業主：", "Client：") + wide + HtmlEscape(h.Owner) + endCell);
         // The date in the short year/month/day form of project files, whatever the locale.
-        F(right + T(QStringLiteral("分析時間："), QStringLiteral("Date Performed：")) + wide +
+        F(right + EditionText(edition_, u"分析時間：", "Date Performed：") + wide +
           HtmlEscape(ShortDateText(h.AnalysisDate)) + endRow);
-        F(left + T(QStringLiteral("分析時段："), QStringLiteral("Analysis Time Period：")) + wide +
+        F(left + EditionText(edition_, u"分析時段：", "Analysis Time Period：") + wide +
           HtmlEscape(h.AnalysisPeriod) + endCell);
-        F(right + T(QStringLiteral("分析年期："), QStringLiteral("Analysis Target Year：")) + wide +
+        F(right + EditionText(edition_, u"分析年期：", "Analysis Target Year：") + wide +
           HtmlEscape(h.AnalysisYear) + endRow);
-        F(left + T(QStringLiteral("計畫概述："), QStringLiteral("Project Abstract：")) +
+        F(left + EditionText(edition_, u"計畫概述：", "Project Abstract：") +
           QStringLiteral("</td><td colspan=3>") + HtmlEscape(h.Description) + endRow);
         F(kTableEnd);
     }
@@ -127,15 +131,15 @@ private:
     void AreaTable() {
         const IntersectionSettings& s = p_.Settings;
         F(kTableStart1);
-        F(T(QStringLiteral(R"(<tr><th align="center" colspan=6 >地區與路口型態</th></tr>)"),
-            QStringLiteral(R"(<tr><th align="center" colspan=6 >Area Type</th></tr>)")));
+        F(EditionText(edition_, uR"(<tr><th align="center" colspan=6 >地區與路口型態</th></tr>)",
+                      R"(<tr><th align="center" colspan=6 >Area Type</th></tr>)"));
         F(QStringLiteral(R"(<tr><td width=210 align="center">)") +
-          T(QStringLiteral("所在都市："), QStringLiteral("City：")) + QStringLiteral("</td><td width=210>") +
-          Item(Cities(en_), s.CityIndex) + QStringLiteral("</td>"));
+          EditionText(edition_, u"所在都市：", "City：") + QStringLiteral("</td><td width=210>") +
+          Item(Cities(edition_), s.CityIndex) + QStringLiteral("</td>"));
         F(QStringLiteral(R"(<td width=280 align="center">)") +
-          T(QStringLiteral("號誌控制方式："), QStringLiteral("Signal Control Type：")) +
-          QStringLiteral("</td><td width=200>") + Item(SignalKinds(en_), s.SignalKind) + u' ' +
-          Item(Coordinations(en_), s.Coordinated) + QStringLiteral("</td></tr>"));
+          EditionText(edition_, u"號誌控制方式：", "Signal Control Type：") +
+          QStringLiteral("</td><td width=200>") + Item(SignalKinds(edition_), s.SignalKind) + u' ' +
+          Item(Coordinations(edition_), s.Coordinated) + QStringLiteral("</td></tr>"));
         F(kTableEnd);
     }
 
@@ -143,26 +147,26 @@ private:
         const IntersectionSettings& s = p_.Settings;
         F(kTableStart0);
         F(QStringLiteral("<tr><th colspan=14>") + kTabs6 +
-          T(QStringLiteral("時制計畫"), QStringLiteral("Phase movement Setup")) + QStringLiteral("</th></tr>"));
+          EditionText(edition_, u"時制計畫", "Phase movement Setup") + QStringLiteral("</th></tr>"));
         const QString label = QStringLiteral(R"(<td align="center" colspan=3>)");
         const QString value = QStringLiteral(R"(</td><td align="center" colspan=4>)");
-        F(QStringLiteral("<tr>") + label + T(QStringLiteral("時相數:"), QStringLiteral("No. of Phases:")) + value +
-          HtmlEscape(s.PhaseCountText) + T(QStringLiteral("  時相</td>"), QStringLiteral(" </td>")));
-        F(label + T(QStringLiteral("週期長度:"), QStringLiteral("Cycle Length:")) + value +
-          HtmlEscape(s.CycleText) + T(QStringLiteral(" 秒</td></tr>"), QStringLiteral(" sec</td></tr>")));
-        F(QStringLiteral("<tr>") + label + T(QStringLiteral("行人專用時相:"), QStringLiteral("Pedestrian Protect:")) +
+        F(QStringLiteral("<tr>") + label + EditionText(edition_, u"時相數:", "No. of Phases:") + value +
+          HtmlEscape(s.PhaseCountText) + EditionText(edition_, u"  時相</td>", " </td>"));
+        F(label + EditionText(edition_, u"週期長度:", "Cycle Length:") + value +
+          HtmlEscape(s.CycleText) + EditionText(edition_, u" 秒</td></tr>", " sec</td></tr>"));
+        F(QStringLiteral("<tr>") + label + EditionText(edition_, u"行人專用時相:", "Pedestrian Protect:") +
           value +
-          (s.PedPhase ? T(QStringLiteral("有設置"), QStringLiteral("Yes"))
-                      : T(QStringLiteral("無設置"), QStringLiteral("No"))) +
+          (s.PedPhase ? EditionText(edition_, u"有設置", "Yes")
+                      : EditionText(edition_, u"無設置", "No")) +
           QStringLiteral("</td>"));
         if (s.PhasePlan != 0)
-            F(label + T(QStringLiteral("時相型態:"), QStringLiteral("Phases Type:")) + value +
-              Item(PhasePlans(en_), s.PhasePlan) + QStringLiteral("</td></tr>"));
+            F(label + EditionText(edition_, u"時相型態:", "Phases Type:") + value +
+              Item(PhasePlans(edition_), s.PhasePlan) + QStringLiteral("</td></tr>"));
         else
             F(QStringLiteral("</tr>"));
         F(QStringLiteral(R"(<tr><td width=80 align="center" rowspan=)") +
           (n <= 4 ? QStringLiteral("5") : QStringLiteral("10")) + u'>' +
-          T(QStringLiteral("時相配置"), QStringLiteral("Phase")) + QStringLiteral("</td>"));
+          EditionText(edition_, u"時相配置", "Phase") + QStringLiteral("</td>"));
 
         PhaseBlock(1, n);
         if (n > 4) PhaseBlock(5, n);
@@ -194,15 +198,15 @@ private:
     void MovementMatrix(int n) {
         const QString w170 = QStringLiteral(R"(<td width=170 align="center" colspan=3>)");
         F(QStringLiteral(R"(<tr><td width=80 align="center" rowspan=2>)") +
-          T(QStringLiteral("流動方向"), QStringLiteral("Movement")) + QStringLiteral("</td>") + w170 +
-          T(QStringLiteral("東向"), QStringLiteral("East")) + QStringLiteral("</td>") + w170 +
-          T(QStringLiteral("西向"), QStringLiteral("West")) + QStringLiteral("</td>") + w170 +
-          T(QStringLiteral("北向"), QStringLiteral("North")) + QStringLiteral("</td>") + w170 +
-          T(QStringLiteral("南向"), QStringLiteral("South")) + QStringLiteral("</td>"));
+          EditionText(edition_, u"流動方向", "Movement") + QStringLiteral("</td>") + w170 +
+          EditionText(edition_, u"東向", "East") + QStringLiteral("</td>") + w170 +
+          EditionText(edition_, u"西向", "West") + QStringLiteral("</td>") + w170 +
+          EditionText(edition_, u"北向", "North") + QStringLiteral("</td>") + w170 +
+          EditionText(edition_, u"南向", "South") + QStringLiteral("</td>"));
         const QString w57 = QStringLiteral(R"(<td width=57 align="center">)");
-        const QString turns = w57 + T(QStringLiteral("左轉"), QStringLiteral("Left")) + QStringLiteral("</td>") + w57 +
-                              T(QStringLiteral("直行"), QStringLiteral("Straight")) + QStringLiteral("</td>") + w57 +
-                              T(QStringLiteral("右轉"), QStringLiteral("Right")) + QStringLiteral("</td>");
+        const QString turns = w57 + EditionText(edition_, u"左轉", "Left") + QStringLiteral("</td>") + w57 +
+                              EditionText(edition_, u"直行", "Straight") + QStringLiteral("</td>") + w57 +
+                              EditionText(edition_, u"右轉", "Right") + QStringLiteral("</td>");
         F(QStringLiteral("<tr>") + turns);
         for (int a = 1; a < kApproaches; ++a) F(turns);
         const QString rowEnd = QStringLiteral(R"(<td width=33 align="center"></td>)");
@@ -222,16 +226,17 @@ private:
     // ---- approach sections ----
 
     QString ApproachHeading(int a) const {
-        static const char16_t* const zh[] = {u"(一)東向(→)", u"(二)西向(←)", u"(三)北向(↑)", u"(四)南向(↓)"};
-        static const char16_t* const en[] = {u"(One)East(→)", u"(Second)West(←)", u"(Third)North(↑)",
-                                             u"(Fourth)South(↓)"};
-        return QStringLiteral(R"(<tr><th colspan=9 align="left">)") +
-               QString::fromUtf16(en_ ? en[a] : zh[a]) + QStringLiteral("</th></tr>");
+        const QStringList headings = EditionList(edition_, {{u"(一)東向(→)", "(One)East(→)"},
+                                                            {u"(二)西向(←)", "(Second)West(←)"},
+                                                            {u"(三)北向(↑)", "(Third)North(↑)"},
+                                                            {u"(四)南向(↓)", "(Fourth)South(↓)"}});
+        return QStringLiteral(R"(<tr><th colspan=9 align="left">)") + headings.at(a) +
+               QStringLiteral("</th></tr>");
     }
 
     void LaneUseHeading(int a) {
         const QString c85 = QStringLiteral(R"(<td width=85 align="center">)");
-        auto cells = [&](std::initializer_list<QString> names) {
+        auto cells = [&](const QStringList& names) {
             QString s;
             for (const QString& name : names) s += c85 + name + QStringLiteral("</td>");
             return s;
@@ -239,33 +244,30 @@ private:
         const QString blank = QStringLiteral("&nbsp");
         if (p_.Approaches[a].Separated) {
             F(QStringLiteral(R"(<tr><td width=167 align="center" rowspan=2>)") +
-              T(QStringLiteral("車道使用"), QStringLiteral("Lanes Use Type")) +
+              EditionText(edition_, u"車道使用", "Lanes Use Type") +
               QStringLiteral(R"(</td><td align="center" colspan=4>)") +
-              T(QStringLiteral("快車道"), QStringLiteral("Fast Traffic Lane")) +
+              EditionText(edition_, u"快車道", "Fast Traffic Lane") +
               QStringLiteral(R"(</td><td align="center" colspan=4>)") +
-              T(QStringLiteral("慢車道"), QStringLiteral("All-Purpose Traffic Lane")) + QStringLiteral("</td></tr>"));
-            if (en_)
-                F(QStringLiteral("<tr>") + cells({QStringLiteral("Left Turn"), QStringLiteral("Left Turn Shared"),
-                                                  QStringLiteral("Through"), QStringLiteral("Right Turn Shared"),
-                                                  QStringLiteral("Through"), QStringLiteral("Right Turn Shared"),
-                                                  QStringLiteral("Right Turn"), blank}));
-            else
-                F(QStringLiteral("<tr>") + cells({QStringLiteral("左轉(專用)"), QStringLiteral("左直共享"),
-                                                  QStringLiteral("直行"), QStringLiteral("直右共享"),
-                                                  QStringLiteral("直行"), QStringLiteral("直右共享"),
-                                                  QStringLiteral("右轉(專用)"), blank}));
+              EditionText(edition_, u"慢車道", "All-Purpose Traffic Lane") + QStringLiteral("</td></tr>"));
+            F(QStringLiteral("<tr>") + cells(EditionList(edition_, {{u"左轉(專用)", "Left Turn"},
+                                                                    {u"左直共享", "Left Turn Shared"},
+                                                                    {u"直行", "Through"},
+                                                                    {u"直右共享", "Right Turn Shared"},
+                                                                    {u"直行", "Through"},
+                                                                    {u"直右共享", "Right Turn Shared"},
+                                                                    {u"右轉(專用)", "Right Turn"}}) +
+                                             QStringList{blank}));
         } else {
             const QString head = QStringLiteral(R"(<tr><td width=167 align="center">)") +
-                                 T(QStringLiteral("車道使用："), QStringLiteral("Lanes Use Type：")) +
+                                 EditionText(edition_, u"車道使用：", "Lanes Use Type：") +
                                  QStringLiteral("</td>");
-            if (en_)
-                F(head + cells({QStringLiteral("Left Turn"), QStringLiteral("Left Turn Shared"),
-                                QStringLiteral("Through"), QStringLiteral("All Shared"),
-                                QStringLiteral("Right Turn Shared"), QStringLiteral("Right Turn"), blank, blank}));
-            else
-                F(head + cells({QStringLiteral("左轉(專用)"), QStringLiteral("直左共享"), QStringLiteral("直行"),
-                                QStringLiteral("左直右共享"), QStringLiteral("直右共享"), QStringLiteral("右轉(專用)"),
-                                blank, blank}));
+            F(head + cells(EditionList(edition_, {{u"左轉(專用)", "Left Turn"},
+                                                  {u"直左共享", "Left Turn Shared"},
+                                                  {u"直行", "Through"},
+                                                  {u"左直右共享", "All Shared"},
+                                                  {u"直右共享", "Right Turn Shared"},
+                                                  {u"右轉(專用)", "Right Turn"}}) +
+                           QStringList{blank, blank}));
         }
     }
 
@@ -319,36 +321,36 @@ private:
         const QString same = QStringLiteral(R"(<td align="center">&nbsp</td></tr>)");
         F(kTableStart0);
         F(QStringLiteral("<tr><th colspan=9>") + kTabs6 +
-          T(QStringLiteral("幾何設計資料"), QStringLiteral("Geometric Design and Volume")) +
+          EditionText(edition_, u"幾何設計資料", "Geometric Design and Volume") +
           QStringLiteral("</th></tr>"));
         for (int a = 0; a < kApproaches; ++a) {
             const ApproachData& ap = p_.Approaches[a];
             F(ApproachHeading(a));
-            const QString divided = T(QStringLiteral("實體分隔"), QStringLiteral("Divided"));
-            const QString undivided = T(QStringLiteral("無實體分隔"), QStringLiteral("Non-Divided"));
+            const QString divided = EditionText(edition_, u"實體分隔", "Divided");
+            const QString undivided = EditionText(edition_, u"無實體分隔", "Non-Divided");
             F(QStringLiteral(R"(<tr><td width=167 align="center">)") +
-              T(QStringLiteral("中央分隔形式:"), QStringLiteral("Median Type:")) +
+              EditionText(edition_, u"中央分隔形式:", "Median Type:") +
               QStringLiteral(R"(</td><td align="center" colspan=2>)") + (ap.HasMedian ? divided : undivided) +
               QStringLiteral("</td>"));
             F(QStringLiteral(R"(<td align="center" colspan=2>)") +
-              T(QStringLiteral("快慢分隔形式:"), QStringLiteral("Lane Divided:")) +
+              EditionText(edition_, u"快慢分隔形式:", "Lane Divided:") +
               QStringLiteral(R"(</td><td align="center" colspan=2>)") + (ap.Separated ? divided : undivided) +
-              QStringLiteral(R"(</td><td align="center">)") + T(QStringLiteral("坡度:"), QStringLiteral("Grade:")) +
+              QStringLiteral(R"(</td><td align="center">)") + EditionText(edition_, u"坡度:", "Grade:") +
               QStringLiteral(R"(</td><td align="center">)") + HtmlEscape(ap.Grade) + QStringLiteral(" %</td></tr>"));
             LaneUseHeading(a);
 
             // 1: lane count; position 6 exists only with separation.
-            LaneRow(a, T(QStringLiteral("車道數："), QStringLiteral("No. of Lanes：")),
+            LaneRow(a, EditionText(edition_, u"車道數：", "No. of Lanes："),
                     [&](int g, const LaneGroup& lg) {
                         return PositionOf(g) < 6 || ap.Separated ? ValueCell(HtmlEscape(lg.Lanes)) : kEmptyCell;
                     },
                     QStringLiteral("<td>&nbsp</td></tr>"));
-            ValueRow(a, T(QStringLiteral("車道寬："), QStringLiteral("Lane Wid.：")),
+            ValueRow(a, EditionText(edition_, u"車道寬：", "Lane Wid.："),
                      [](int, const LaneGroup& lg) { return TextValue(&LaneGroup::LaneWidth, lg); },
-                     UnitEnd(T(QStringLiteral("公尺"), QStringLiteral("m"))));
+                     UnitEnd(EditionText(edition_, u"公尺", "m")));
             // 3: motorcycle prohibitions, fixed cells in positions 1, 2 and 4; the row stays open.
             auto ban = [](const MotoBanFlag& f) { return f.Enabled && f.Prohibited ? kFlagSet : kFlagClear; };
-            F(RowLabel(T(QStringLiteral("禁行機車："), QStringLiteral("No Motor Passing："))));
+            F(RowLabel(EditionText(edition_, u"禁行機車：", "No Motor Passing：")));
             F(kBlankCentred);
             F(ban(ap.MotoBanLeftThrough));
             F(ban(ap.MotoBanThrough));
@@ -356,31 +358,31 @@ private:
             F(ban(ap.MotoBanThroughRight));
             F(kBlankCentred);
             F(kBlankCentred);
-            ValueRow(a, T(QStringLiteral("車道類型："), QStringLiteral("Lane Type：")),
+            ValueRow(a, EditionText(edition_, u"車道類型：", "Lane Type："),
                      [](int, const LaneGroup& lg) { return TextValue(&LaneGroup::LaneType, lg); }, same);
-            ValueRow(a, T(QStringLiteral("流率："), QStringLiteral("Volume：")),
+            ValueRow(a, EditionText(edition_, u"流率：", "Volume："),
                      [&](int g, const LaneGroup&) { return QString::number(p_.VolumeTable[g][VolTotal]); },
                      UnitEnd(QStringLiteral("vph")));
-            FlagRow(a, T(QStringLiteral("緊鄰公車專用道："), QStringLiteral("Close to Bus Lane：")),
+            FlagRow(a, EditionText(edition_, u"緊鄰公車專用道：", "Close to Bus Lane："),
                     &LaneGroup::AdjBusLane, same);
-            FlagRow(a, T(QStringLiteral("公車停靠："), QStringLiteral("Bus stop：")), &LaneGroup::HasBusStop, same);
-            FlaggedValueRow(a, T(QStringLiteral("離路口距離："), QStringLiteral("Distance：")),
+            FlagRow(a, EditionText(edition_, u"公車停靠：", "Bus stop："), &LaneGroup::HasBusStop, same);
+            FlaggedValueRow(a, EditionText(edition_, u"離路口距離：", "Distance："),
                             &LaneGroup::BusStopDistance, &LaneGroup::HasBusStop,
-                            UnitEnd(T(QStringLiteral("公尺"), QStringLiteral("m"))));
-            FlaggedValueRow(a, T(QStringLiteral("公車頻率："), QStringLiteral("Frequency：")),
+                            UnitEnd(EditionText(edition_, u"公尺", "m")));
+            FlaggedValueRow(a, EditionText(edition_, u"公車頻率：", "Frequency："),
                             &LaneGroup::BusFrequency, &LaneGroup::HasBusStop,
-                            UnitEnd(T(QStringLiteral("輛/小時"), QStringLiteral("vph"))));
-            FlagRow(a, T(QStringLiteral("路旁停車："), QStringLiteral("Paking：")), &LaneGroup::HasCurbParking, same);
-            FlaggedValueRow(a, T(QStringLiteral("停車操作率："), QStringLiteral("Turnover Rate：")),
+                            UnitEnd(EditionText(edition_, u"輛/小時", "vph")));
+            FlagRow(a, EditionText(edition_, u"路旁停車：", "Paking："), &LaneGroup::HasCurbParking, same);
+            FlaggedValueRow(a, EditionText(edition_, u"停車操作率：", "Turnover Rate："),
                             &LaneGroup::ParkingRate, &LaneGroup::HasCurbParking,
-                            UnitEnd(T(QStringLiteral("輛/小時"), QStringLiteral("vph"))));
-            FlagRow(a, T(QStringLiteral("行人衝突："), QStringLiteral("Pedestrian Conflict：")),
+                            UnitEnd(EditionText(edition_, u"輛/小時", "vph")));
+            FlagRow(a, EditionText(edition_, u"行人衝突：", "Pedestrian Conflict："),
                     &LaneGroup::HasPedConflict, same);
-            FlaggedValueRow(a, T(QStringLiteral("行人衝突數："), QStringLiteral("Pedestrian Conflict：")),
+            FlaggedValueRow(a, EditionText(edition_, u"行人衝突數：", "Pedestrian Conflict："),
                             &LaneGroup::ConflictPeds, &LaneGroup::HasPedConflict,
-                            UnitEnd(T(QStringLiteral("人/小時"), QStringLiteral("p/h"))));
+                            UnitEnd(EditionText(edition_, u"人/小時", "p/h")));
             auto arrival = [&] {
-                LaneRow(a, T(QStringLiteral("車隊到達型態："), QStringLiteral("Arrival Type：")),
+                LaneRow(a, EditionText(edition_, u"車隊到達型態：", "Arrival Type："),
                         [](int, const LaneGroup& lg) {
                             if (!HasLanes(lg)) return kEmptyCell;
                             // Only a damaged file gives a type outside 1..6; its cell stays blank.
@@ -390,9 +392,9 @@ private:
                         same);
             };
             auto corner = [&] {
-                FlaggedValueRow(a, T(QStringLiteral("轉角儲存數："), QStringLiteral("Corner Storage Vehicle：")),
+                FlaggedValueRow(a, EditionText(edition_, u"轉角儲存數：", "Corner Storage Vehicle："),
                                 &LaneGroup::CornerStorage, &LaneGroup::HasPedConflict,
-                                UnitEnd(T(QStringLiteral("輛"), QStringLiteral("v"))));
+                                UnitEnd(EditionText(edition_, u"輛", "v")));
             };
             if (en_) {
                 corner();
@@ -403,13 +405,13 @@ private:
             }
             if (ap.HasMotoArea)
                 F(QStringLiteral(R"(<tr><td width=167 align="center">)") +
-                  T(QStringLiteral("機車停等區設置"), QStringLiteral("Motorcycle Waiting Area")) +
+                  EditionText(edition_, u"機車停等區設置", "Motorcycle Waiting Area") +
                   QStringLiteral(R"(</td><td align="center" colspan=2>)") +
-                  T(QStringLiteral("寬度:"), QStringLiteral("Wid.:")) + HtmlEscape(ap.MotoAreaWidth) +
+                  EditionText(edition_, u"寬度:", "Wid.:") + HtmlEscape(ap.MotoAreaWidth) +
                   QStringLiteral(R"( m</td><td align="center" colspan=2>)") +
-                  T(QStringLiteral("深度:"), QStringLiteral("Dep.:")) + HtmlEscape(ap.MotoAreaDepth) +
+                  EditionText(edition_, u"深度:", "Dep.:") + HtmlEscape(ap.MotoAreaDepth) +
                   QStringLiteral(R"( m</td><td align="center" colspan=2>)") +
-                  T(QStringLiteral("佔用比例:"), QStringLiteral("% of Usage:")) + HtmlEscape(ap.MotoAreaOccupancy) +
+                  EditionText(edition_, u"佔用比例:", "% of Usage:") + HtmlEscape(ap.MotoAreaOccupancy) +
                   QStringLiteral(" %</td></tr>"));
         }
         F(kTableEnd);
@@ -419,7 +421,7 @@ private:
     void ResultsTable() {
         const QString same = QStringLiteral(R"(<td align="center">&nbsp</td></tr>)");
         F(kTableStart0);
-        F(QStringLiteral("<tr><th colspan=9>") + kTabs6 + T(QStringLiteral("分析結果"), QStringLiteral("Approach Result")) +
+        F(QStringLiteral("<tr><th colspan=9>") + kTabs6 + EditionText(edition_, u"分析結果", "Approach Result") +
           QStringLiteral("</th></tr>"));
         const QString losUnit = en_ ? QStringLiteral(R"(<td align="center"></td></tr>)") : UnitEnd(QStringLiteral("級"));
         struct Row {
@@ -435,16 +437,16 @@ private:
             {QStringLiteral("Fs："), &LaneGroup::Fs, same},
             {QStringLiteral("Fz："), &LaneGroup::Fz, same},
             {QStringLiteral("Fp："), &LaneGroup::Fp, same},
-            {T(QStringLiteral("有效綠燈長："), QStringLiteral("Effective Green Interval：")), &LaneGroup::EffectiveGreen,
-             UnitEnd(T(QStringLiteral("秒"), QStringLiteral("sec")))},
-            {T(QStringLiteral("車道容量："), QStringLiteral("Lane Group Capacity：")), &LaneGroup::Capacity,
+            {EditionText(edition_, u"有效綠燈長：", "Effective Green Interval："), &LaneGroup::EffectiveGreen,
+             UnitEnd(EditionText(edition_, u"秒", "sec"))},
+            {EditionText(edition_, u"車道容量：", "Lane Group Capacity："), &LaneGroup::Capacity,
              UnitEnd(QStringLiteral("vph"))},
             {QStringLiteral("V/C："), &LaneGroup::VC, same},
-            {T(QStringLiteral("車隊比："), QStringLiteral("Platoon  Ratio：")), &LaneGroup::PlatoonRatio, same},
-            {T(QStringLiteral("延滯調整因素："), QStringLiteral("Delay Adj. Factor：")), &LaneGroup::DelayFactor, same},
-            {T(QStringLiteral("車道群延滯："), QStringLiteral("Lane Group Delay：")), &LaneGroup::LaneGroupDelay,
+            {EditionText(edition_, u"車隊比：", "Platoon  Ratio："), &LaneGroup::PlatoonRatio, same},
+            {EditionText(edition_, u"延滯調整因素：", "Delay Adj. Factor："), &LaneGroup::DelayFactor, same},
+            {EditionText(edition_, u"車道群延滯：", "Lane Group Delay："), &LaneGroup::LaneGroupDelay,
              UnitEnd(QStringLiteral("sec/veh"))},
-            {T(QStringLiteral("車道群服務水準："), QStringLiteral("Lane Group LOS：")), &LaneGroup::LaneGroupLos, losUnit},
+            {EditionText(edition_, u"車道群服務水準：", "Lane Group LOS："), &LaneGroup::LaneGroupLos, losUnit},
         };
         for (int a = 0; a < kApproaches; ++a) {
             F(ApproachHeading(a));
@@ -462,11 +464,11 @@ private:
             {QStringLiteral("交叉路口延滯："), QStringLiteral("Intersection Delay：")},
         };
         for (int i = 0; i < 5; ++i) {
-            F(RowLabel(T(summary[i][0], summary[i][1])));
+            F(RowLabel(EditionText(edition_, summary[i][0], summary[i][1])));
             F(ValueCell(HtmlEscape(p_.ApproachDelay[i])));
             F(delayUnit);
         }
-        F(RowLabel(T(QStringLiteral("路口服務水準："), QStringLiteral("Intersection LOS："))));
+        F(RowLabel(EditionText(edition_, u"路口服務水準：", "Intersection LOS：")));
         F(ValueCell(HtmlEscape(p_.ApproachLos[4])));
         F(losUnit);
         F(kTableEnd);
@@ -475,15 +477,15 @@ private:
     const AnalysisProject& p_;
     const QString reportPath_;
     const ReportLogos logos_;
-    const bool en_;
+    const Edition edition_;
+    const bool en_;  // the English program's layout
     ReportText out_;
 };
 
 }  // namespace
 
 QString AnalysisReportTitle(Edition edition) {
-    if (edition == Edition::English) return QStringLiteral("KUV WEXO ") + ProductTitle();
-    return QStringLiteral("KUV WEXO ") + ProductTitle() + QStringLiteral("(分析性模式)");
+    return QStringLiteral("KUV WEXO ") + ProductTitle() + EditionText(edition, u"(分析性模式)", "");
 }
 
 QString AnalysisReportText(const AnalysisProject& project, const QString& reportPath, const ReportLogos& logos,
@@ -492,8 +494,8 @@ QString AnalysisReportText(const AnalysisProject& project, const QString& report
 }
 
 bool WriteAnalysisReport(const AnalysisProject& project, const QString& reportPath, const ReportLogos& logos,
-                         Edition edition) {
-    // The page is built in full before the file is opened, so an error while
+                         Edition edition, QString* error) {
+    // The page is built in full before the file is touched, so an error while
     // building it leaves the previous page intact.
-    return WriteReportFile(reportPath, AnalysisReportText(project, reportPath, logos, edition));
+    return WriteReportFile(reportPath, AnalysisReportText(project, reportPath, logos, edition), error);
 }

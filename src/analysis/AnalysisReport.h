@@ -19,9 +19,11 @@ QString AnalysisReportTitle(Edition edition);
 QString AnalysisReportText(const AnalysisProject& project, const QString& reportPath,
                            const ReportLogos& logos, Edition edition = CurrentEdition());
 
-// Writes the page to `reportPath` in Big5, replacing the file. Returns false
-// when the file cannot be opened or written; no message is shown (the window
-// then shows whatever page the file still holds). A phase count that is not a
-// number throws ConversionError before the file is touched.
+// Writes the page to `reportPath` in Big5, replacing the file whole or not at
+// all. Returns false when it cannot be written, `error` (when given) then
+// naming the path and the reason; no message is shown here, and the file
+// keeps the page it held. A phase count that is not a number throws
+// ConversionError before the file is touched.
 bool WriteAnalysisReport(const AnalysisProject& project, const QString& reportPath,
-                         const ReportLogos& logos, Edition edition = CurrentEdition());
+                         const ReportLogos& logos, Edition edition = CurrentEdition(),
+                         QString* error = nullptr);

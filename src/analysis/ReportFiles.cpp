@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include "platform/Big5.h"
+#include "platform/FileWrites.h"
 #include "platform/UserFolders.h"
 
 QString HtmlEscape(const QString& text) {
@@ -39,15 +40,39 @@ QSet<QString>& NamesInUse() {
 
 }  // namespace
 
+namespace {
+
+// Something, a link included, lies at `path`.
+bool OnDisk(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// A report name is taken when the report or one of its diagrams is on disk.
+bool NameTaken(const QString& reportPath) {
+    if (OnDisk(reportPath)) return true;
+    for (int phase = 1; phase <= 8; ++phase)
+        if (OnDisk(PhaseDiagramPath(reportPath, phase))) return true;
+    return false;
+}
+
+}  // namespace
+
 QString ReportFilePath(const QTime& time) {
     const QString folder = ReportFolder();
     const QString digits = ReportFileDigits(time);
     QMutexLocker lock(&g_namesMutex);
-    QString path = folder + digits + QStringLiteral(".htm");
-    for (int k = 2; NamesInUse().contains(path); ++k)
-        path = folder + digits + u'_' + QString::number(k) + QStringLiteral(".htm");
-    NamesInUse().insert(path);
-    return path;
+    for (int k = 1;; ++k) {
+        const QString path = folder + digits + (k == 1 ? QString() : u'_' + QString::number(k)) +
+                             QStringLiteral(".htm");
+        if (NamesInUse().contains(path) || NameTaken(path)) continue;
+        QFile file(path);
+        // Another program may create the same name in between: only the one
+        // that creates the file owns it.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && OnDisk(path)) continue;
+        NamesInUse().insert(path);
+        return path;
+    }
 }
 
 QString PhaseDiagramFileName(const QString& reportPath, int phase) {
@@ -96,11 +121,6 @@ QString ReportTableStart() {
     return QStringLiteral(R"(<table align="center" border="2" cellspacing=1 cellpadding=4>)");
 }
 
-bool WriteReportFile(const QString& path, const QString& text) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    const QByteArray bytes = ToBig5(text);
-    const bool ok = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    return ok && file.error() == QFileDevice::NoError;
+bool WriteReportFile(const QString& path, const QString& text, QString* error) {
+    return WriteFileWhole(path, ToBig5(text), error);
 }

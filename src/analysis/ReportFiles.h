@@ -16,16 +16,21 @@ QString HtmlEscape(const QString& text);
 // order, in decimal without separators or leading zeros (12:05:07 -> "7512").
 QString ReportFileDigits(const QTime& time);
 
-// A new report file path in ReportFolder(): the digits of `time` and ".htm".
-// Every path handed out is held for the rest of the run, so two windows (or
-// comparisons) named in the same second do not overwrite each other's page:
-// the second gets the same digits with "_2" appended, the third "_3", ...
-// Thread-safe. Does not create the file or the folder.
+// A new report file in ReportFolder(): the digits of `time` and ".htm". The
+// file is created empty, exclusively, so that no two windows, comparisons or
+// programs write the same page: a name handed out before in this run, or
+// one already on disk as a report or as one of its phase diagrams, is
+// skipped, and the next name tried has the same digits with "_2" appended,
+// then "_3", ... Thread-safe. The folder is not created; when the file
+// cannot be created the path is handed out all the same, and writing the
+// page then fails and says so.
 QString ReportFilePath(const QTime& time = QTime::currentTime());
 
 // The bitmap of phase `phase` (1..8) of the window whose report is at
 // `reportPath`: it lives beside the report, named after it
-// ("7512.htm" -> "7512_zulp3.bmp"), so each window has its own diagrams.
+// ("7512.htm" -> "7512_zulp3.bmp"), so each window has its own diagrams;
+// as the report's name was free of them on disk when it was created, they
+// belong to that window alone.
 QString PhaseDiagramPath(const QString& reportPath, int phase);
 // The same file as the report refers to it: the bare file name, which the
 // browser resolves against the report's own address.
@@ -61,7 +66,7 @@ void ReportHeader(ReportText& out, const QString& title, const ReportLogos& logo
 // its cells: <table align="center" border="2" cellspacing=1 cellpadding=4>
 QString ReportTableStart();
 
-// Writes `text` to `path` as Big5, truncating the file first. Returns false
-// when the file cannot be opened (nothing is written then) or when the bytes
-// could not all be written.
-bool WriteReportFile(const QString& path, const QString& text);
+// Writes `text` to `path` as Big5, whole or not at all: a page that cannot
+// be written leaves the previous one as it was. Returns false then, with
+// `error` (when given) naming the path and the reason.
+bool WriteReportFile(const QString& path, const QString& text, QString* error = nullptr);

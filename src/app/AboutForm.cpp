@@ -53,7 +53,6 @@ QString TAboutBox::UpdatePageAddress() {
 }
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
-    const bool en = IsEnglishEdition();
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(495, 278);
@@ -79,9 +78,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     ProgramIcon->setAlignment(Qt::AlignCenter);
     ProgramIcon->setPixmap(IntersectionIcon(63, 55, true));
 
-    ProductName = new QLabel(en ? QStringLiteral("Signalized Intersection Analysis")
-                                : QStringLiteral("號誌化路口容量分析"),
-                             Panel1);
+    ProductName = new QLabel(EditionText(u"號誌化路口容量分析", "Signalized Intersection Analysis"), Panel1);
     ProductName->setObjectName(QStringLiteral("ProductName"));
     ProductName->move(88, 16);
     ProductName->adjustSize();
@@ -104,8 +101,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     }
     Comments->installEventFilter(this);
 
-    Copyright = new QLabel(en ? QStringLiteral("All rights reserved. Results are advisory; check them before use.")
-                              : QStringLiteral("版權所有。分析結果僅供參考，使用前請自行查核。"),
+    Copyright = new QLabel(EditionText(u"版權所有。分析結果僅供參考，使用前請自行查核。",
+                                       "All rights reserved. Results are advisory; check them before use."),
                            Panel1);
     Copyright->setObjectName(QStringLiteral("Copyright"));
     Copyright->move(8, 88);
@@ -118,7 +115,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Img_hide->setPixmap(IntersectionIcon(73, 65, false));
     Img_hide->hide();
 
-    gbox_update = new QGroupBox(en ? QStringLiteral("Update Record") : QStringLiteral("更新記錄"), this);
+    gbox_update = new QGroupBox(EditionText(u"更新記錄", "Update Record"), this);
     gbox_update->setObjectName(QStringLiteral("gbox_update"));
     gbox_update->setGeometry(8, 128, 481, 113);
 
@@ -135,9 +132,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     // Background 0xEAEAEA, bold text in blue-green-red 0xC0, 0x80, 0x00.
     Memo_update->setStyleSheet(QStringLiteral(
         "QPlainTextEdit { background-color: #eaeaea; color: #0080c0; font-weight: bold; }"));
-    Memo_update->setPlainText(en ? QStringLiteral("Release 1.0\nAnalysis mode: version 1.0\n"
-                                                  "Simulation mode: version 1.0")
-                                 : QStringLiteral("發行版本 1.0\n分析模式：1.0 版\n模擬模式：1.0 版"));
+    Memo_update->setPlainText(EditionText(u"發行版本 1.0\n分析模式：1.0 版\n模擬模式：1.0 版",
+                                          "Release 1.0\nAnalysis mode: version 1.0\nSimulation mode: version 1.0"));
     Memo_update->viewport()->installEventFilter(this);
 
     // Centred on the screen.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <unistd.h>
 
+#include "analysis/ui/ChildForm1.h"
 #include "analysis/ui/Volume.h"
 #include "app/AboutForm.h"
 #include "app/ChoiceForm.h"
@@ -10,13 +11,13 @@
 #include "app/SttForm.h"
 #include "compare/ui/Compare.h"
 #include "platform/Messages.h"
-#include "platform/Numbers.h"
 #include "platform/ui/LocalPages.h"
 #include "platform/ui/QtMessageService.h"
 #include "quickentry/ui/Qinput.h"
 #include "quickentry/ui/Qinput_new.h"
 #include "simulation/ui/Bus.h"
 #include "simulation/ui/Check.h"
+#include "simulation/ui/ChildForm.h"
 #include "simulation/ui/Lane.h"
 #include "simulation/ui/TimingPlan.h"
 
@@ -40,22 +41,9 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     return false;
 }
 
-void ShowEscapedException() {
-    QString message;
-    try {
-        throw;
-    } catch (const ConversionError& e) {
-        message = e.message();
-    } catch (const FloatingPointError& e) {
-        message = e.message();
-    } catch (const std::exception& e) {
-        message = QString::fromUtf8(e.what());
-    } catch (...) {
-    }
-    // The message ends with a full stop, as the class library shows it.
-    if (!message.isEmpty() && message.back() > u'.') message += u'.';
-    QString caption = MainForm ? MainForm->windowTitle() : QCoreApplication::applicationName();
-    Messages().show(message, caption, MessageIcon::Stop, MessageButtons::Ok);
+void RegisterWindowMakers() {
+    RegisterWindowMaker(WindowKind::Analysis, [] { return new TChiForm1; });
+    RegisterWindowMaker(WindowKind::Simulation, [] { return new TChiForm; });
 }
 
 bool CreateForms() {
@@ -111,6 +99,7 @@ int RunApplication(int argc, char** argv, Edition edition) {
     app.setApplicationName(ProductTitle());
     InstallMessageService(std::make_unique<QtMessageService>());
     int result = 0;
+    RegisterWindowMakers();
     try {
         if (!CreateForms()) return 0;  // another instance came to the front
         MainForm->showMaximized();

@@ -1,6 +1,10 @@
 #pragma once
+// Start-up: the application object, the makers of the windows, the forms
+// that live from start to exit, and the message loop. The frame and the
+// windows know nothing of this unit; it knows all of them.
 #include <QApplication>
 
+#include "app/Frame.h"
 #include "platform/Edition.h"
 
 // The application object. An exception that escapes an event handler is
@@ -12,18 +16,16 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// Shows the exception being handled (call inside a catch block) through the
-// message service: its message, the application's title as caption, the stop
-// icon and an OK button. Any exception that is not a std::exception shows
-// with an empty message.
-void ShowEscapedException();
-
 // Starts the program in the given edition and runs its message loop.
 int RunApplication(int argc, char** argv, Edition edition);
 
 // Environment every process that shows web pages needs before the
 // application object exists (also used by the test programs).
 void PrepareWebEngineEnvironment();
+
+// Registers the makers of the windows the frame makes by kind: the analysis
+// window and the simulation window. (The file browser window has none yet.)
+void RegisterWindowMakers();
 
 // Creates the long-lived forms in their order, each in its global pointer:
 // MainForm, AboutBox, Qentry_new, StartForm, ChoForm, BusForm, TimingForm,

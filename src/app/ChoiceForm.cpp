@@ -8,8 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "analysis/ui/ChildForm1.h"
-#include "app/Main.h"
+#include "app/Frame.h"
 
 TChoForm* ChoForm = nullptr;
 
@@ -64,12 +63,12 @@ void TChoForm::showEvent(QShowEvent* event) {
 
 void TChoForm::radgro_anatypeClick() {
     const int index = ItemIndex();
-    if (MainForm && (index == 0 || index == 1)) MainForm->AnalysisMode = index == 1;
+    if (Frame* frame = MainFrame(); frame && (index == 0 || index == 1)) frame->AnalysisMode = index == 1;
 }
 
 void TChoForm::btn_okClick() {
     if (ItemIndex() == 1) {
-        TChiForm1::CreateNew();
+        if (Frame* frame = MainFrame()) frame->NewAnalysisWindow();
         close();
     } else if (ItemIndex() == 0) {
         // The simulation program's starter in the working folder takes over;

@@ -1,7 +1,5 @@
 #include "app/Main.h"
 
-#include "analysis/ui/ChildForm1.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -43,11 +41,6 @@ const std::array<const char*, 7> ParamFileNames = {
     "ZULfs.ini", "ZULfb.ini", "ZULfv.ini", "ZULfz.ini", "ZULdep.ini", "ZULAij.ini", "ZULPed.ini"};
 
 namespace {
-
-// The caption of the edition in use.
-QString Tr(const char* chinese, const char* english) {
-    return IsEnglishEdition() ? QString::fromUtf8(english) : QString::fromUtf8(chinese);
-}
 
 // A hint "short|long": the short part is the tool tip, the long part goes
 // to the status bar. Without a bar both are the whole text.
@@ -94,12 +87,6 @@ QList<QMdiSubWindow*> ArrangeableWindows(QMdiArea* mdi) {
 
 }  // namespace
 
-QString TMainForm::FrameCaption() {
-    return IsEnglishEdition()
-               ? ProductTitle() + QStringLiteral(" Signalized Intersection Analysis")
-               : ProductTitle() + QStringLiteral(" 號誌化路口容量分析");
-}
-
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     MainForm = this;
     setObjectName(QStringLiteral("MainForm"));
@@ -137,14 +124,14 @@ void TMainForm::BuildMenus() {
     bar->setObjectName(QStringLiteral("MainMenu"));
 
     auto menu = [&](QMenu*& m, const char* name, const char* zh, const char* en) {
-        m = new QMenu(Tr(zh, en), this);
+        m = new QMenu(EditionText(zh, en), this);
         m->setObjectName(QString::fromLatin1(name));
         m->menuAction()->setObjectName(QString::fromLatin1(name));
         bar->addMenu(m);
     };
     auto item = [&](QMenu* m, const char* name, const char* zh, const char* en,
                     const QKeySequence& key = {}, const QString& hint = {}) {
-        auto* a = new QAction(Tr(zh, en), this);
+        auto* a = new QAction(EditionText(zh, en), this);
         a->setObjectName(QString::fromLatin1(name));
         if (!key.isEmpty()) a->setShortcut(key);
         if (!hint.isEmpty()) SetHint(a, hint);
@@ -171,7 +158,7 @@ void TMainForm::BuildMenus() {
                          QKeySequence(QStringLiteral("Ctrl+P")), QStringLiteral("|列印分析專案結果"));
     FilePrintSetupItem = item(FileMenu, "FilePrintSetupItem", "&列印設定...", "&Printer Setup", {},
                               QStringLiteral("|列印設定"));
-    Compare = new QAction(Tr("案例比較", "Compare"), this);
+    Compare = new QAction(EditionText("案例比較", "Compare"), this);
     Compare->setObjectName(QStringLiteral("Compare"));
     if (!IsEnglishEdition()) FileMenu->addAction(Compare);
     File_line2 = line(FileMenu, "File_line2");
@@ -212,7 +199,7 @@ void TMainForm::BuildMenus() {
                        QKeySequence(QStringLiteral("Ctrl+B")));
 
     menu(WindowMenu, "WindowMenu", "視窗(&W)", "Window(&W)");
-    WindowTileItem = new QMenu(Tr("&依標題排列", "&Tile Arrange"), this);
+    WindowTileItem = new QMenu(EditionText("&依標題排列", "&Tile Arrange"), this);
     WindowTileItem->setObjectName(QStringLiteral("WindowTileItem"));
     WindowTileItem->menuAction()->setObjectName(QStringLiteral("WindowTileItem"));
     SetHint(WindowTileItem->menuAction(), QStringLiteral("|依標題排列所有視窗"));
@@ -374,7 +361,7 @@ void TMainForm::AskScreenResolution() {
     DisplayModes& display = SystemDisplayModes();
     QSize size;
     if (!display.CurrentMode(&size) || !ScreenSizeNeedsChange(size)) return;
-    const QString question = Tr(
+    const QString question = EditionText(
         "本軟體適用螢幕解析度為:1024*768，請問是否修改為適用螢幕解析度?",
         "WEXO is best viewed with 1024*768 resolution,would you want to change to the "
         "best-viewed resolution?");
@@ -462,6 +449,22 @@ QMdiSubWindow* TMainForm::AddChildWindow(QWidget* window) {
 
 int TMainForm::ChildCount() const { return static_cast<int>(mdi_->subWindowList().size()); }
 
+MdiChildWindow* TMainForm::MakeWindow(WindowKind kind) {
+    const WindowMaker maker = RegisteredWindowMaker(kind);
+    if (!maker) return nullptr;
+    MdiChildWindow* window = maker();
+    if (window) AddChildWindow(window);
+    return window;
+}
+
+ProjectWindow* TMainForm::NewAnalysisWindow() {
+    auto* window = dynamic_cast<ProjectWindow*>(MakeWindow(WindowKind::Analysis));
+    if (!window) return nullptr;
+    window->setWindowTitle(QStringLiteral("INTERSECTION") + QString::number(ChildCount()));
+    window->ProjectName = window->windowTitle();
+    return window;
+}
+
 QWidget* TMainForm::ActiveChild() const {
     QMdiSubWindow* sub = mdi_->activeSubWindow();
     if (!sub) sub = mdi_->currentSubWindow();
@@ -544,9 +547,11 @@ void TMainForm::ProjectCommandsOn(bool withPreview) {
     UpdatePasteCommands();
 }
 
-void TMainForm::ProjectCommandsOff() {
-    for (QAction* a : {FileSaveItem, FileSaveAsItem, FileClose, FilePreview, FilePrintItem})
-        SwitchItem(a, false);
+void TMainForm::ProjectCommandsOff() { SwitchProjectCommandsOff(PreviewOnLastClose::SwitchOff); }
+
+void TMainForm::SwitchProjectCommandsOff(PreviewOnLastClose preview) {
+    for (QAction* a : {FileSaveItem, FileSaveAsItem, FileClose, FilePrintItem}) SwitchItem(a, false);
+    if (preview == PreviewOnLastClose::SwitchOff) SwitchItem(FilePreview, false);
     SwitchMenu(EditMenu, false);
     SwitchMenu(WindowMenu, false);
     for (QToolButton* b : {sbtn_save, sbtn_print, sbtn_undo, sbtn_cut, sbtn_copy, sbtn_paste,
@@ -554,9 +559,9 @@ void TMainForm::ProjectCommandsOff() {
         b->setEnabled(false);
 }
 
-void TMainForm::ChildWindowClosed() {
+void TMainForm::ChildWindowClosed(PreviewOnLastClose preview) {
     --OpenChildCount;
-    if (ChildCount() <= 1) ProjectCommandsOff();
+    if (ChildCount() <= 1) SwitchProjectCommandsOff(preview);
 }
 
 void TMainForm::SetSaveCommands(bool on) {
@@ -601,18 +606,22 @@ QString TMainForm::StatusText() const { return panels_[0]->text(); }
 void TMainForm::FileNew() {
     AnalysisMode = false;
     OpenedFromFile = false;
-    TChiForm1::CreateNew();
+    NewAnalysisWindow();
 }
 
-// Open, Save and Save As belong to the project files' commands, which fill
-// these in.
+// Open and Save As belong to the project files' commands, which fill these
+// in, as they fill in SaveWindow and OpenProjectFile.
 void TMainForm::FileOpen() {}
-void TMainForm::FileSave() {}
+void TMainForm::FileSave() {
+    if (ProjectWindow* w = ActiveProjectWindow()) SaveWindow(w);
+}
 void TMainForm::FileSaveAs() {}
+void TMainForm::SaveWindow(ProjectWindow*) {}
+int TMainForm::OpenProjectFile(const QString&, ProjectOpener) { return 0; }
 // Opening an entry of the recent-file list belongs to that list's code.
 void TMainForm::File_historyClick(int) {}
-// The file browser window is its own window class; it opens from here.
-void TMainForm::ViewBrowserClick() {}
+// The file browser window opens through its maker, once one is registered.
+void TMainForm::ViewBrowserClick() { MakeWindow(WindowKind::Browser); }
 
 void TMainForm::FileCloseClick() {
     if (ChildCount() == 0) {

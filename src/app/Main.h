@@ -5,6 +5,8 @@
 #include <array>
 #include <memory>
 
+#include "app/Frame.h"
+
 class QAction;
 class QComboBox;
 class QLabel;
@@ -23,39 +25,23 @@ class SingleInstanceGuard;
 extern const std::array<const char*, 7> ParamFileNames;
 
 // The frame window: menus, tool bar, address box, status bar, the child
-// windows, and the settings found at start-up that other windows read.
-class TMainForm : public QMainWindow {
+// windows, and the settings found at start-up that other windows read (the
+// fields of Frame). Windows see it only as a Frame.
+class TMainForm : public QMainWindow, public Frame {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
-
-    // The frame's caption, which also keys the single-instance guard; it
-    // differs between the two programs.
-    static QString FrameCaption();
-
-    // ---- settings and flags read by the other windows ----
-    QString FileTitle;                     // file name of the last project read
-    bool OpenedFromFile = false;           // false after New, true after Open
-    bool AnalysisMode = false;             // set by the mode choice, cleared by New
-    std::array<QString, 10> RecentFiles;   // the recent-file list, newest first
-    QString RecentIniPath;                 // "zulfile.ini" when it existed at start-up
-    std::array<QString, 7> ParamFilePaths; // full paths of the tables; empty when not found
-    QString LogoPath;                      // large report picture (watermark)
-    QString SmallLogoPath;                 // small picture of the report title row
-    int OpenChildCount = 0;                // children still open while the frame closes
-    int BrowserCount = 0;                  // open file browser windows
-    bool StartShown = false;
 
     // True when start-up found another instance running: that one was asked
     // to come to the front and this one must end without going on.
     bool SecondInstance() const { return secondInstance_; }
 
     // ---- child windows ----
-    // Puts a window into the frame as a child window, shown maximised and
-    // made active. Its caption is the window's title.
-    QMdiSubWindow* AddChildWindow(QWidget* window);
-    int ChildCount() const;
+    QMdiSubWindow* AddChildWindow(QWidget* window) override;
+    int ChildCount() const override;
+    MdiChildWindow* MakeWindow(WindowKind kind) override;
+    ProjectWindow* NewAnalysisWindow() override;
     QWidget* ActiveChild() const;
     // The active child when it is a project window, else null.
     ProjectWindow* ActiveProjectWindow() const;
@@ -65,25 +51,23 @@ public:
     QMdiArea* ClientArea() const { return mdi_; }
 
     // ---- menu-state protocol, called by the child windows ----
-    // A project window was created (withPreview) or a browser window
-    // (Preview keeps its state): project menu items and buttons on; Undo,
-    // Cut and Copy off; Paste follows the clipboard.
-    void ProjectCommandsOn(bool withPreview = true);
-    // The only child window closed: project menu items and buttons off;
-    // the Undo, Cut, Copy and Paste buttons disabled.
-    void ProjectCommandsOff();
-    // A child window really closes: counts OpenChildCount down and, when it
-    // is the frame's only child window (still counted), switches off.
-    void ChildWindowClosed();
-    void SetSaveCommands(bool on);      // FileSaveItem, sbtn_save
-    void SetUndoCommands(bool on);      // EditUndoItem, sbtn_undo
-    void SetCutCopyCommands(bool on);   // EditCutItem, sbtn_cut, EditCopyItem, sbtn_copy
-    void SetPasteCommands(bool on);     // EditPasteItem, sbtn_paste
-    void UpdatePasteCommands();         // Paste on exactly when the clipboard holds text
-    void ShowBrowserToolbar(bool on);   // sbtn_ff ... cbo_url enabled and shown, or off
-    // Panel 0 of the status bar (hints, browser address, prompts).
-    void SetStatusText(const QString& text);
-    QString StatusText() const;
+    void ProjectCommandsOn(bool withPreview = true) override;
+    void ProjectCommandsOff() override;
+    void ChildWindowClosed(PreviewOnLastClose preview) override;
+    void SetSaveCommands(bool on) override;     // FileSaveItem, sbtn_save
+    void SetUndoCommands(bool on) override;     // EditUndoItem, sbtn_undo
+    void SetCutCopyCommands(bool on) override;  // EditCutItem, sbtn_cut, EditCopyItem, sbtn_copy
+    void SetPasteCommands(bool on) override;    // EditPasteItem, sbtn_paste
+    void UpdatePasteCommands() override;
+    void ShowBrowserToolbar(bool on) override;  // sbtn_ff ... cbo_url
+    void SetStatusText(const QString& text) override;
+    QString StatusText() const override;
+
+    // ---- projects ----
+    // Saving a window and reading a project file belong to the project
+    // files' commands, which fill these in.
+    void SaveWindow(ProjectWindow* window) override;
+    int OpenProjectFile(const QString& path, ProjectOpener opener) override;
 
     // ---- commands ----
     // File commands; New, Open, Save and Save As are filled in by the file
@@ -187,6 +171,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The project menu items and buttons off; Preview too when `preview` says so.
+    void SwitchProjectCommandsOff(PreviewOnLastClose preview);
     void BuildMenus();
     void BuildSpeedBar();
     void BuildStatusLine();

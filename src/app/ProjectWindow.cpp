@@ -2,8 +2,9 @@
 
 #include <QCloseEvent>
 
+#include "analysis/AnalysisProject.h"
 #include "analysis/ProjectFields.h"
-#include "app/Main.h"
+#include "app/Frame.h"
 #include "platform/Messages.h"
 #include "platform/ui/InputLimit.h"
 #include "platform/ui/MarkedLineEdit.h"
@@ -41,7 +42,7 @@ ProjectWindow::ProjectWindow(ProjectKind kind, QWidget* parent)
                               [](const QString& text) { return TextTokenBytes(text).size(); });
     }
     // Every project window switches the frame's project commands on when it is made.
-    if (MainForm) MainForm->ProjectCommandsOn(true);
+    if (Frame* frame = MainFrame()) frame->ProjectCommandsOn(true);
 }
 
 ProjectWindow::~ProjectWindow() = default;
@@ -57,27 +58,38 @@ bool ProjectWindow::AnyHeaderFieldMarked() const {
     return false;
 }
 
+void ProjectWindow::ShowHeaderFields(const ProjectHeader& h) {
+    const QString texts[] = {h.Analyst, h.Agency, h.AnalysisPeriod, h.Owner,
+                             h.AnalysisYear, h.Description, h.StreetEW, h.StreetSN};
+    const auto fields = HeaderFields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        fields[i]->setText(texts[i]);
+        fields[i]->SetModified(false);
+    }
+}
+
 void ProjectWindow::MarkModified() {
     ProjectModified = true;
-    if (MainForm) {
-        MainForm->SetSaveCommands(true);
-        MainForm->SetUndoCommands(true);
+    if (Frame* frame = MainFrame()) {
+        frame->SetSaveCommands(true);
+        frame->SetUndoCommands(true);
     }
 }
 
 void ProjectWindow::FormActivate() {
-    if (!MainForm) return;
-    MainForm->SetSaveCommands(ProjectModified);
-    MainForm->SetUndoCommands(ProjectModified);
-    MainForm->ShowBrowserToolbar(false);
+    Frame* frame = MainFrame();
+    if (!frame) return;
+    frame->SetSaveCommands(ProjectModified);
+    frame->SetUndoCommands(ProjectModified);
+    frame->ShowBrowserToolbar(false);
 }
 
 void ProjectWindow::UpdatePasteCommands() {
-    if (MainForm) MainForm->UpdatePasteCommands();
+    if (Frame* frame = MainFrame()) frame->UpdatePasteCommands();
 }
 
 void ProjectWindow::UpdateCopyCutCommands(bool hasSelection) {
-    if (MainForm) MainForm->SetCutCopyCommands(hasSelection);
+    if (Frame* frame = MainFrame()) frame->SetCutCopyCommands(hasSelection);
 }
 
 void ProjectWindow::HeaderFieldClick(MarkedLineEdit* field) {
@@ -98,13 +110,14 @@ void ProjectWindow::closeEvent(QCloseEvent* event) {
             return;
         }
         if (answer == MessageAnswer::Yes) {
-            if (MainForm) MainForm->FileSave();
+            // The window that asks is the one saved, active or not.
+            if (Frame* frame = MainFrame()) frame->SaveWindow(this);
             if (ProjectModified) {  // the save dialog was cancelled
                 event->ignore();
                 return;
             }
         }
     }
-    if (MainForm) MainForm->ChildWindowClosed();
+    if (Frame* frame = MainFrame()) frame->ChildWindowClosed(PreviewWhenLastClosed());
     event->accept();
 }

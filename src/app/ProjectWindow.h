@@ -6,7 +6,14 @@
 
 class Browser;
 class MarkedLineEdit;
+struct ProjectHeader;
 class QMenu;
+
+// What the closing of the frame's last child window does to the frame's
+// Preview command, which the window tells the frame as it closes
+// (Frame::ChildWindowClosed): the analysis and browser windows switch it off
+// with the other project commands, the simulation window leaves it as it was.
+enum class PreviewOnLastClose { SwitchOff, Keep };
 
 // Every window the frame holds as a child (project windows and file browser
 // windows). The frame finds out what the active child is by its class, never
@@ -37,8 +44,8 @@ enum class ProjectKind { Simulation = 0, Analysis = 1 };
 //   project commands on, as every created project window does);
 // - lays out the eight header fields made here and gives the window its
 //   embedded browser with SetBrowser() (CreateBrowser() from platform/ui);
-// - is put into the frame with MainForm->AddChildWindow(window) by whoever
-//   creates it (New, the project reader);
+// - is made by the maker registered for its kind (Frame.h), which the frame
+//   runs for New and the project reader and puts the window into the frame;
 // - calls MarkModified() on every change of an input (and may override it to
 //   add its own status text, calling the base first);
 // - overrides HasUnsavedMarks() when more than the header fields decide the
@@ -68,6 +75,9 @@ public:
     std::array<MarkedLineEdit*, 8> HeaderFields() const;
     // True when one of the eight carries its modified mark.
     bool AnyHeaderFieldMarked() const;
+    // Shows the texts of `header` in the eight fields, none of them marked
+    // (a project just read or made). The title and date are the window's own.
+    void ShowHeaderFields(const ProjectHeader& header);
 
     QString ProjectPath;   // the project's file; empty until saved (or when made by New)
     QString ProjectName;   // the name in the save question
@@ -88,6 +98,9 @@ public:
 protected:
     // The save question and the frame's bookkeeping of a closing child.
     void closeEvent(QCloseEvent* event) override;
+    // What closing the frame's last child window does to its Preview
+    // command when this window is that child: by default switched off.
+    virtual PreviewOnLastClose PreviewWhenLastClosed() const { return PreviewOnLastClose::SwitchOff; }
     // A click in a header field that can take the focus: Paste follows the
     // clipboard, Cut and Copy the field's selection. The header fields are
     // connected to it already; a derived window may extend it.

@@ -18,3 +18,11 @@ QString EditionText(const char* chineseUtf8, const char* english) {
 QString EditionText(const QString& chinese, const QString& english) {
     return IsEnglishEdition() ? english : chinese;
 }
+
+QString EditionText(Edition edition, const QString& chinese, const QString& english) {
+    return edition == Edition::English ? english : chinese;
+}
+
+QString EditionText(Edition edition, const char16_t* chinese, const char* english) {
+    return edition == Edition::English ? QString::fromUtf8(english) : QString::fromUtf16(chinese);
+}

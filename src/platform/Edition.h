@@ -19,3 +19,7 @@ QString ProductTitle();
 QString EditionText(const char16_t* chinese, const char* english);
 QString EditionText(const char* chineseUtf8, const char* english);
 QString EditionText(const QString& chinese, const QString& english);
+// The same for an edition given explicitly: a page written for either program
+// whatever the running one is.
+QString EditionText(Edition edition, const QString& chinese, const QString& english);
+QString EditionText(Edition edition, const char16_t* chinese, const char* english);

@@ -53,14 +53,15 @@ void DeleteRegularFiles(int dirFd) {
 }  // namespace
 
 bool PrepareReportFolder(const QString& folder) {
-    // The report folder ends in ".../<product>/PELIX Temp/F_temp": those three
-    // levels belong to the program and are opened without following links;
-    // the levels above them are the user's own.
+    // The report folder ends in ".../<product>/<program>/PELIX Temp/F_temp":
+    // those four levels belong to the programs and are opened without
+    // following links; the levels above them are the user's own.
+    constexpr int kOwnLevels = 4;
     const QString clean = QDir::cleanPath(folder);
     QStringList parts = clean.split(u'/', Qt::SkipEmptyParts);
-    if (parts.size() < 3) return false;
-    const QStringList own = parts.mid(parts.size() - 3);
-    parts = parts.mid(0, parts.size() - 3);
+    if (parts.size() < kOwnLevels) return false;
+    const QStringList own = parts.mid(parts.size() - kOwnLevels);
+    parts = parts.mid(0, parts.size() - kOwnLevels);
     const QString base = (clean.startsWith(u'/') ? QStringLiteral("/") : QString()) + parts.join(u'/');
     if (!base.isEmpty() && !QDir().mkpath(base)) return false;
     int fd = ::open(QFile::encodeName(base.isEmpty() ? QStringLiteral(".") : base).constData(),

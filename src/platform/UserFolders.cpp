@@ -32,7 +32,10 @@ QString DataBase() {
 }  // namespace
 
 QString ReportFolder() {
-    return CacheBase() + ProductTitle() + QStringLiteral("/PELIX Temp/F_temp/");
+    // Each program has its own, beside the other's: the two may run at the
+    // same time, and each empties its folder when it starts.
+    const QString program = IsEnglishEdition() ? QStringLiteral("tavrik") : QStringLiteral("signal");
+    return CacheBase() + ProductTitle() + u'/' + program + QStringLiteral("/PELIX Temp/F_temp/");
 }
 
 QString AppDataFolder() { return DataBase(); }

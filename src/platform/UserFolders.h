@@ -7,7 +7,9 @@
 // Setting JUNCTA_USER_HOME moves all of them under that folder (tests use
 // it so they never touch the real home folder).
 
-// Private (0700) folder ending in "PELIX Temp/F_temp/", with the final slash.
+// The report folder of the running program: private (0700), ending in
+// "<product>/<program>/PELIX Temp/F_temp/" with the final slash; the two
+// programs' folders lie side by side.
 QString ReportFolder();
 // The per-user application-data folder, with the final slash.
 QString AppDataFolder();

@@ -6,6 +6,7 @@
 
 #include "analysis/ProjectFields.h"
 #include "platform/Big5.h"
+#include "platform/FileWrites.h"
 #include "platform/Numbers.h"
 
 QString ProjectCannotOpenMessage() { return QStringLiteral("檔案不存在，無法開啟"); }
@@ -324,10 +325,7 @@ private:
     std::optional<UnsavableField> found_;
 };
 
-QString WriteFailure(const QString& path, const QString& reason) {
-    if (IsEnglishEdition()) return QStringLiteral("Cannot write the file %1: %2").arg(path, reason);
-    return QStringLiteral("無法寫入檔案 %1：%2").arg(path, reason);
-}
+QString WriteFailure(const QString& path, const QString& reason) { return FileWriteFailureText(path, reason); }
 
 bool SaveBytes(const QByteArray& bytes, const QString& path, QString* error) {
     // Written beside the target and moved over it, so a failed save leaves an

@@ -35,6 +35,7 @@ QString BasicDataPageText(const ProjectHeader& h, const ReportLogos& logos) {
     return out.Text();
 }
 
-bool WriteBasicDataPage(const ProjectHeader& header, const QString& path, const ReportLogos& logos) {
-    return WriteReportFile(path, BasicDataPageText(header, logos));
+bool WriteBasicDataPage(const ProjectHeader& header, const QString& path, const ReportLogos& logos,
+                        QString* error) {
+    return WriteReportFile(path, BasicDataPageText(header, logos), error);
 }

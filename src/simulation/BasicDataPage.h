@@ -15,6 +15,8 @@ QString BasicDataPageTitle();
 // The whole page (CR LF line breaks). Texts of the header are HTML-escaped.
 QString BasicDataPageText(const ProjectHeader& header, const ReportLogos& logos);
 
-// Writes the page to `path` as Big5, replacing the file. False when the
-// file cannot be written.
-bool WriteBasicDataPage(const ProjectHeader& header, const QString& path, const ReportLogos& logos);
+// Writes the page to `path` as Big5, whole or not at all. False when the
+// file cannot be written, with `error` (when given) naming the path and the
+// reason.
+bool WriteBasicDataPage(const ProjectHeader& header, const QString& path, const ReportLogos& logos,
+                        QString* error = nullptr);

@@ -4,6 +4,7 @@
 
 #include "analysis/ParameterTables.h"
 #include "platform/Messages.h"
+#include "doubles/RecordingMessages.h"
 
 inline QString FixtureTablePath(int k) {
     return QStringLiteral(TEST_DATA_DIR "/tables/") + QString::fromLatin1(TableInfo(k).fileName);

@@ -7,6 +7,7 @@
 #include "platform/UserFolders.h"
 
 #include <sys/stat.h>
+#include "doubles/RecordingMessages.h"
 
 TEST(Big5, RoundTripAndKnownBytes) {
     const QString text = QStringLiteral("臺北 分析模式\u3000INTERSECTION1");

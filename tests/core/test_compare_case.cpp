@@ -11,6 +11,7 @@
 #include "platform/Messages.h"
 #include "project/ProjectFile.h"
 #include "../common/ProjectTokens.h"
+#include "doubles/RecordingMessages.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "../common/CompareReportLines.h"
 #include "compare/CompareReport.h"
 #include "compare/CompareReportWriter.h"
+#include "doubles/RecordingMessages.h"
 #include "platform/Big5.h"
 #include "platform/Messages.h"
 

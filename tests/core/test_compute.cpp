@@ -13,6 +13,7 @@
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "project/ProjectFile.h"
+#include "doubles/RecordingMessages.h"
 
 using namespace scenario;
 

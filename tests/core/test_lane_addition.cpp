@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Messages.h"
+#include "doubles/RecordingMessages.h"
 #include "quickentry/ApproachGeometry.h"
 #include "quickentry/LaneAddition.h"
 #include "quickentry/LaneEngine.h"

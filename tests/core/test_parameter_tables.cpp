@@ -5,6 +5,7 @@
 #include "TableFixtures.h"
 #include "analysis/ParameterTables.h"
 #include "platform/Messages.h"
+#include "doubles/RecordingMessages.h"
 
 namespace {
 

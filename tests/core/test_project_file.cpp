@@ -16,6 +16,7 @@
 #include "platform/Numbers.h"
 #include "project/ProjectFile.h"
 #include "../common/ProjectTokens.h"
+#include "doubles/RecordingMessages.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "platform/Messages.h"
 #include "quickentry/ApproachGeometry.h"
 #include "quickentry/QuickEntryState.h"
+#include "doubles/RecordingMessages.h"
 
 using namespace quickentry;
 

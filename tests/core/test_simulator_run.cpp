@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "platform/Messages.h"
+#include "doubles/RecordingMessages.h"
 #include "platform/UserFolders.h"
 #include "simulation/SimulatorInput.h"
 #include "simulation/SimulatorRun.h"

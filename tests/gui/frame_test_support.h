@@ -15,9 +15,10 @@
 #include "platform/Messages.h"
 #include "platform/ui/Browser.h"
 #include "platform/ui/MarkedLineEdit.h"
-#include "platform/ui/RecordingBrowser.h"
 
 #include <ostream>
+#include "doubles/RecordingMessages.h"
+#include "doubles/ui/RecordingBrowser.h"
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 class FrameTestBase : public ::testing::Test {
@@ -84,7 +85,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override {
-        MainForm->ChildWindowClosed();
+        MainForm->ChildWindowClosed(PreviewOnLastClose::SwitchOff);
         if (--MainForm->BrowserCount == 0) MainForm->ShowBrowserToolbar(false);
         e->accept();
     }

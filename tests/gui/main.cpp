@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     qputenv("JUNCTA_USER_HOME", home.path().toLocal8Bit());
     PrepareWebEngineEnvironment();
     TApplication app(argc, argv);  // shows exceptions that escape a handler
+    RegisterWindowMakers();        // as start-up does: the frame makes windows by kind
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

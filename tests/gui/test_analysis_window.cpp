@@ -35,6 +35,10 @@
 #include "platform/ui/ShellOpen.h"
 #include "analysis_window_test_support.h"
 #include "frame_test_support.h"
+#include "doubles/RecordingMessages.h"
+#include "doubles/ui/RecordingBrowser.h"
+#include "doubles/ui/RecordingHelp.h"
+#include "doubles/ui/RecordingShell.h"
 
 TEST_F(AnalysisWindowTest, NewMakesAnAnalysisWindowWithTheDefaultsOfANewProject) {
     TChiForm1* w = New();

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "platform/ui/RecordingInputBox.h"
+#include "doubles/ui/RecordingInputBox.h"
 #include "simulation/ui/Bus.h"
 
 namespace {

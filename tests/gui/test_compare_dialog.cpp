@@ -2,6 +2,7 @@
 // the analysis-type checks, the compare button's report, select all and
 // none, state kept between showings, and printing.
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -27,6 +28,8 @@
 #include "project/ProjectFile.h"
 #include "frame_test_support.h"
 #include "pdf_test_support.h"
+#include "doubles/ui/RecordingBrowserDialogs.h"
+#include "doubles/ui/RecordingOpenFileDialogs.h"
 
 namespace {
 
@@ -343,6 +346,22 @@ TEST_F(CompareDialogTest, KeepsEverythingBetweenShowingsAndHasNoOkOrCancel) {
     EXPECT_EQ(browser()->navigations.size(), 1);
 }
 
+// A comparison page that cannot be written is told with its path and the
+// reason, and the page shown before stays.
+TEST_F(CompareDialogTest, PageThatCannotBeWrittenIsToldAndTheEarlierPageStays) {
+    Make();
+    Pick(1, files->analysis);
+    Compare();
+    ASSERT_EQ(browser()->navigations.size(), 1);
+    ASSERT_TRUE(recorder->boxes.isEmpty());
+    ASSERT_TRUE(QDir(ReportFolder()).removeRecursively());
+    Compare();
+    ASSERT_EQ(recorder->boxes.size(), 1);
+    EXPECT_EQ(recorder->boxes[0].caption, QStringLiteral("錯誤訊息視窗"));
+    EXPECT_TRUE(recorder->boxes[0].text.contains(form->ReportPath)) << recorder->boxes[0].text.toStdString();
+    EXPECT_EQ(browser()->navigations.size(), 1);
+}
+
 TEST_F(CompareDialogTest, PrintRunsTheBrowsersPrintCommandInTheChineseProgramOnly) {
     Make();
     Pick(1, files->analysis);
@@ -352,6 +371,7 @@ TEST_F(CompareDialogTest, PrintRunsTheBrowsersPrintCommandInTheChineseProgramOnl
     EXPECT_TRUE(recorder->boxes.isEmpty());
 
     SetEdition(Edition::English);
+    ASSERT_TRUE(EnsurePrivateFolder(ReportFolder()));  // the English program's own, made at its start
     form.reset();
     files = std::make_unique<CaseFiles>();  // files of this edition
     Make();

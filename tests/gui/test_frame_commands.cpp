@@ -15,6 +15,7 @@
 
 #include "frame_test_support.h"
 #include "simulation/ui/ChildForm.h"
+#include "doubles/ui/RecordingBrowser.h"
 
 namespace {
 
@@ -177,6 +178,8 @@ TEST_F(FrameCommands, MenuStateProtocol) {
         {"PPXX", "0000100"},
         {"AX", "0000000"},            // an analysis window switches Preview off too
         {"AAXX", "0000000"},
+        {"APXX", "0000000"},          // the window that closes last decides: analysis
+        {"PAXX", "0000100"},          // ... or simulation
         {"K", "0000000"},             // Close with no child window
         {"PK", "0000100"},            // Close closes the active child
         {"B", "1000011"},             // browser window: Save etc. on, Preview keeps its state

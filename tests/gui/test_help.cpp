@@ -18,6 +18,8 @@
 #include "platform/ui/HtmlHelp.h"
 #include "platform/ui/ShellOpen.h"
 #include "platform/ui/WebBrowser.h"
+#include "doubles/ui/RecordingHelp.h"
+#include "doubles/ui/RecordingShell.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "../common/LaneGlyphProbes.h"
-#include "platform/Messages.h"
+#include "doubles/RecordingMessages.h"
 #include "platform/ui/MarkedLineEdit.h"
 #include "quickentry/ui/Qinput.h"
 #include "quickentry/ui/Qinput_new.h"

@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "platform/Messages.h"
+#include "doubles/RecordingMessages.h"
 #include "platform/ui/UpDown.h"
 #include "simulation/ui/Lane.h"
 

@@ -24,6 +24,8 @@
 #include "quickentry/ui/Qinput.h"
 #include "quickentry/ui/Qinput_new.h"
 #include "quickentry/ui/SketchDrawing.h"
+#include "doubles/RecordingMessages.h"
+#include "doubles/ui/RecordingHelp.h"
 
 using namespace quickentry;
 

@@ -18,7 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "platform/ui/ShellOpen.h"
+#include "doubles/ui/RecordingShell.h"
 #include "platform/ui/UpDown.h"
 #include "simulation/SimulatorInput.h"
 #include "simulation/SimulatorRun.h"

@@ -22,19 +22,21 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QToolButton>
+#include <functional>
 
 #include "analysis/ReportFiles.h"
 #include "app/AboutForm.h"
+#include "doubles/ui/RecordingHelp.h"
+#include "doubles/ui/RecordingInputBox.h"
+#include "doubles/ui/RecordingShell.h"
 #include "platform/Big5.h"
 #include "platform/Numbers.h"
 #include "platform/ui/FilePanel.h"
 #include "platform/ui/HtmlHelp.h"
-#include "platform/ui/RecordingInputBox.h"
 #include "platform/ui/ShellOpen.h"
 #include "platform/ui/UpDown.h"
 #include "project/ProjectFile.h"
 #include "simulation/ui/ChildForm.h"
-#include "simulation/ui/FrameLink.h"
 #include "simulation/ui/NetworkMap.h"
 #include "frame_test_support.h"
 
@@ -50,23 +52,36 @@ QString ReadPage(const QString& path) {
 QPoint MapPoint(int x, int y) { return QPoint(x + NetworkGeometry::kMapLeft, y + NetworkGeometry::kMapTop); }
 QPoint NodeCentre(int d) { return NetworkMapBox::NodeRect(d).center(); }
 
+// A frame whose project reader is the test's: it records every file it is
+// asked to open and by whom, and runs `reader` when one is set.
+class ReaderFrame : public TMainForm {
+public:
+    QList<QPair<QString, ProjectOpener>> opened;
+    std::function<int(const QString& path)> reader;
+
+    int OpenProjectFile(const QString& path, ProjectOpener opener) override {
+        opened.append({path, opener});
+        return reader ? reader(path) : 0;
+    }
+    QStringList OpenedPaths() const {
+        QStringList paths;
+        for (const auto& entry : opened) paths << entry.first;
+        return paths;
+    }
+};
+
 }  // namespace
 
 class SimulationWindowTest : public FrameTestBase {
 protected:
     void SetUp() override {
         FrameTestBase::SetUp();
-        frame = std::make_unique<TMainForm>();
+        frame = std::make_unique<ReaderFrame>();
         frame->show();
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-        previousHook_ = SimulationFrame::SetOpenProjectFileHook([this](const QString& path) {
-            opened << path;
-            return 1;
-        });
     }
     void TearDown() override {
-        SimulationFrame::SetOpenProjectFileHook(previousHook_);
         for (QMdiSubWindow* sub : frame->ClientArea()->subWindowList())
             if (auto* p = dynamic_cast<ProjectWindow*>(sub->widget())) {
                 p->ProjectModified = false;
@@ -115,14 +130,10 @@ protected:
         return items;
     }
 
-    std::unique_ptr<TMainForm> frame;
+    std::unique_ptr<ReaderFrame> frame;
     ScopedShellRecorder shell;
     ScopedHelpRecorder help;
     ScopedInputBoxRecorder input;
-    QStringList opened;
-
-private:
-    SimulationFrame::OpenProjectFileHook previousHook_;
 };
 
 // ---------------------------------------------------------------------------
@@ -390,9 +401,8 @@ TEST_F(SimulationWindowTest, PanelDoubleClickOpensProjectsHandsOtherFilesOnAndNe
     bad.write("0\r\ntitle\r\n");
     bad.close();
     QFile(work.filePath(QStringLiteral("notes.txt"))).open(QIODevice::WriteOnly);
-    // The project reader stands in here as the window's own operations use it.
-    SimulationFrame::SetOpenProjectFileHook([this](const QString& path) {
-        opened << path;
+    // The frame's reader stands in here as the window's own operations use it.
+    frame->reader = [this](const QString& path) {
         const ProjectReadResult r = ReadProjectFile(path);
         if (!r.ok()) {
             ShowError(r.Message);
@@ -405,17 +415,19 @@ TEST_F(SimulationWindowTest, PanelDoubleClickOpensProjectsHandsOtherFilesOnAndNe
         w->ShowHeader(r.Contents.SimulationHeader);
         w->WriteBasicDataReport();
         return 1;
-    });
+    };
 
     TChiForm* w = Make();
     QListWidget* files = w->btn_lane1->FileListBox1;
     EXPECT_EQ(Items(files), QStringList({"bad.ZUL", "good.zul"}));  // the mask ignores letter case
     w->FileListBox1DblClick();  // nothing selected
-    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(frame->opened.isEmpty());
 
+    // A project file goes to the frame's reader, as one picked in the file panel.
     files->setCurrentRow(1);
     emit files->itemDoubleClicked(files->item(1));
-    ASSERT_EQ(opened, QStringList{work.absoluteFilePath(QStringLiteral("good.zul"))});
+    ASSERT_EQ(frame->OpenedPaths(), QStringList{work.absoluteFilePath(QStringLiteral("good.zul"))});
+    EXPECT_EQ(frame->opened[0].second, ProjectOpener::FilePanel);
     auto* made = qobject_cast<TChiForm*>(frame->ActiveChild());
     ASSERT_NE(made, w);
     EXPECT_EQ(made->edt_prodescript->text(), QStringLiteral("改善"));
@@ -425,7 +437,7 @@ TEST_F(SimulationWindowTest, PanelDoubleClickOpensProjectsHandsOtherFilesOnAndNe
     const int windows = frame->ChildCount();
     files->setCurrentRow(0);
     w->FileListBox1DblClick();
-    EXPECT_EQ(opened.size(), 2);
+    EXPECT_EQ(frame->opened.size(), 2);
     EXPECT_EQ(frame->ChildCount(), windows);
     ASSERT_EQ(recorder->boxes.size(), 1);
     EXPECT_EQ(recorder->boxes[0].text, ProjectFormatErrorMessage());
@@ -438,7 +450,7 @@ TEST_F(SimulationWindowTest, PanelDoubleClickOpensProjectsHandsOtherFilesOnAndNe
     files->setCurrentItem(found[0]);
     w->FileListBox1DblClick();
     EXPECT_EQ(shell->opened, QStringList{work.absoluteFilePath(QStringLiteral("notes.txt"))});
-    EXPECT_EQ(opened.size(), 2);
+    EXPECT_EQ(frame->opened.size(), 2);
 }
 
 // ---------------------------------------------------------------------------

@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "platform/Messages.h"
+#include "doubles/RecordingMessages.h"
 #include "platform/UserFolders.h"
 #include "platform/ui/UpDown.h"
 #include "simulation/ui/TimingPlan.h"

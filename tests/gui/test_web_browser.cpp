@@ -18,8 +18,9 @@
 #include "platform/UserFolders.h"
 #include "platform/ui/BrowserDialogs.h"
 #include "platform/ui/LocalPages.h"
-#include "platform/ui/RecordingBrowser.h"
 #include "platform/ui/WebBrowser.h"
+#include "doubles/ui/RecordingBrowser.h"
+#include "doubles/ui/RecordingBrowserDialogs.h"
 #include "pdf_test_support.h"
 
 namespace {

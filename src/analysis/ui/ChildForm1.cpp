@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -28,8 +27,7 @@
 #include "analysis/ui/LaneGroupTable.h"
 #include "analysis/ui/PhasePlanEditor.h"
 #include "app/AboutForm.h"
-#include "app/Application.h"
-#include "app/Main.h"
+#include "app/Frame.h"
 #include "platform/Edition.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
@@ -48,10 +46,6 @@ namespace {
 constexpr int kHeaderHelpTopic = 10009;
 const QColor kHighlight(192, 220, 192);
 const QColor kLightYellow(255, 255, 128);
-
-QString Tr(const char16_t* chinese, const char* english) {
-    return IsEnglishEdition() ? QString::fromUtf8(english) : QString::fromUtf16(chinese);
-}
 
 bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -77,18 +71,6 @@ TChiForm1::~TChiForm1() {
     delete split_main;
 }
 
-TChiForm1* TChiForm1::CreateNew() {
-    auto* window = new TChiForm1;
-    int count = 1;
-    if (MainForm) {
-        MainForm->AddChildWindow(window);
-        count = MainForm->ChildCount();
-    }
-    window->setWindowTitle(QStringLiteral("INTERSECTION") + QString::number(count));
-    window->ProjectName = window->windowTitle();
-    return window;
-}
-
 // ---------------------------------------------------------------------------
 // Layout
 
@@ -109,7 +91,7 @@ void TChiForm1::BuildLayout() {
     sbox_main->installEventFilter(this);  // keeps sbox_data at its right edge
     split_main->addWidget(sbox_main);
 
-    lab_fast = new QLabel(Tr(u"快速選單", "Shortcut"), sbox_main);
+    lab_fast = new QLabel(EditionText(u"快速選單", "Shortcut"), sbox_main);
     lab_fast->setObjectName(QStringLiteral("lab_fast"));
     lab_fast->setGeometry(7, 8, 81, 18);
     lab_fast->setAlignment(Qt::AlignCenter);
@@ -141,17 +123,17 @@ void TChiForm1::BuildLayout() {
 
     BuildHeaderPanel();
 
-    btn_openfile = new QPushButton(Tr(u"顯示基本資料", "Show"), data_area);
+    btn_openfile = new QPushButton(EditionText(u"顯示基本資料", "Show"), data_area);
     btn_openfile->setObjectName(QStringLiteral("btn_openfile"));
     btn_openfile->setGeometry(8, panel_title->y() + panel_title->height() + 5, 97, 25);
     btn_openfile->hide();
     connect(btn_openfile, &QPushButton::clicked, this, &TChiForm1::btn_openfileClick);
 
-    gbox_pos = new QGroupBox(Tr(u"地區型態", "Area Type"), data_area);
+    gbox_pos = new QGroupBox(EditionText(u"地區型態", "Area Type"), data_area);
     gbox_pos->setObjectName(QStringLiteral("gbox_pos"));
     gbox_pos->resize(700, 60);
 
-    gbox_signal = new QGroupBox(Tr(u"時相設定", "Phase movement Setup"), data_area);
+    gbox_signal = new QGroupBox(EditionText(u"時相設定", "Phase movement Setup"), data_area);
     gbox_signal->setObjectName(QStringLiteral("gbox_signal"));
     gbox_signal->resize(700, 350);
     BuildSignalLists();
@@ -163,7 +145,7 @@ void TChiForm1::BuildLayout() {
     gbox_geoflow = LaneTable->gbox_geoflow;
     gbox_result = LaneTable->gbox_result;
 
-    btn_OK = new QPushButton(Tr(u"計算結果", "Calculate"), data_area);
+    btn_OK = new QPushButton(EditionText(u"計算結果", "Calculate"), data_area);
     btn_OK->setObjectName(QStringLiteral("btn_OK"));
     btn_OK->resize(120, 30);
     connect(btn_OK, &QPushButton::clicked, this, &TChiForm1::btn_OKClick);
@@ -186,12 +168,12 @@ void TChiForm1::BuildLayout() {
     child_SBar = new QStatusBar(this);
     child_SBar->setObjectName(QStringLiteral("child_SBar"));
     child_SBar->setSizeGripEnabled(false);
-    statusPanels_[0] = new QLabel(Tr(u"適用最佳解析度：1024*768", "Best viewed with 1024*768 resolution"));
+    statusPanels_[0] = new QLabel(EditionText(u"適用最佳解析度：1024*768", "Best viewed with 1024*768 resolution"));
     // At least the laid-out width, and wide enough for its text in the fonts here.
     statusPanels_[0]->setFixedWidth(
         std::max(IsEnglishEdition() ? 220 : 600,
                  statusPanels_[0]->fontMetrics().horizontalAdvance(statusPanels_[0]->text()) + 8));
-    statusPanels_[1] = new QLabel(Tr(u"[手動模式]", "[Manual Mode]"));
+    statusPanels_[1] = new QLabel(EditionText(u"[手動模式]", "[Manual Mode]"));
     statusPanels_[1]->setFixedWidth(200);
     statusPanels_[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     child_SBar->addWidget(statusPanels_[0]);
@@ -199,15 +181,15 @@ void TChiForm1::BuildLayout() {
     outer->addWidget(child_SBar);
 
     // The Help menu, shown in the frame's menu bar while the window is active.
-    HMenu = new QMenu(Tr(u"說明(&H)", "Help(&H)"), this);
+    HMenu = new QMenu(EditionText(u"說明(&H)", "Help(&H)"), this);
     HMenu->setObjectName(QStringLiteral("HMenu"));
-    HContent = HMenu->addAction(Tr(u"內容說明(&H)...", "Contents(&H)..."));
+    HContent = HMenu->addAction(EditionText(u"內容說明(&H)...", "Contents(&H)..."));
     HContent->setObjectName(QStringLiteral("HContent"));
     HContent->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    HIndex = HMenu->addAction(Tr(u"&內容索引...", "&Index..."));
+    HIndex = HMenu->addAction(EditionText(u"&內容索引...", "&Index..."));
     HIndex->setObjectName(QStringLiteral("HIndex"));
     HMenu->addSeparator();
-    HAbout = HMenu->addAction(Tr(u"關於(&A)...", "About(&A)..."));
+    HAbout = HMenu->addAction(EditionText(u"關於(&A)...", "About(&A)..."));
     HAbout->setObjectName(QStringLiteral("HAbout"));
     connect(HContent, &QAction::triggered, this, &TChiForm1::HContentClick);
     connect(HIndex, &QAction::triggered, this, &TChiForm1::HIndexClick);
@@ -240,13 +222,13 @@ void TChiForm1::BuildHeaderPanel() {
     for (const Row& r : rows) {
         const int x = 8 + r.col * 340;
         const int y = 6 + r.row * 30;
-        auto* label = new QLabel(Tr(r.zh, r.en), panel_basdata);
+        auto* label = new QLabel(EditionText(r.zh, r.en), panel_basdata);
         label->setGeometry(x, y + 2, 130, 21);
         r.field->setParent(panel_basdata);
         const int width = r.field == edt_prodescript ? 550 : 190;
         r.field->setGeometry(x + 134, y, width, 23);
     }
-    btn_hide = new QPushButton(Tr(u"隱藏", "Hide"), panel_basdata);
+    btn_hide = new QPushButton(EditionText(u"隱藏", "Hide"), panel_basdata);
     btn_hide->setObjectName(QStringLiteral("btn_hide"));
     btn_hide->setToolTip(QStringLiteral("隱藏基本資料視窗"));
     btn_hide->setGeometry(620, 160, 72, 25);
@@ -351,17 +333,18 @@ void TChiForm1::FormCreate() {
     PhaseSelected.fill(false);
     for (auto& row : Project.PhaseMovements) row.fill(0);
     // 5. A new project starts with no volumes and a PHF row of 90.
-    if (!MainForm || !MainForm->OpenedFromFile) {
+    Frame* frame = MainFrame();
+    if (!frame || !frame->OpenedFromFile) {
         for (auto& row : Project.VolumeTable) row.fill(0);
         Project.PhfPercent.fill(90);
     }
     // 6. The title.
-    Project.Header.Title = IsEnglishEdition() ? ProductTitle() : ProductTitle() + QStringLiteral("(分析模式)");
+    Project.Header.Title = EditionText(ProductTitle() + QStringLiteral("(分析模式)"), ProductTitle());
     panel_title->setText(Project.Header.Title);
     // 7. The window's own parameter tables.
     ParamFilePaths paths{};
-    if (MainForm)
-        for (int k = 0; k < kParameterTableCount; ++k) paths[k] = MainForm->ParamFilePaths[k];
+    if (frame)
+        for (int k = 0; k < kParameterTableCount; ++k) paths[k] = frame->ParamFilePaths[k];
     Tables = LoadParameterTables(paths);
     // 8. The phase plan editor's run-time controls, then the lane-group table.
     PhaseEditor->BuildPhaseControls();
@@ -379,10 +362,6 @@ void TChiForm1::FormCreate() {
     // 9. The report file of this window, created empty.
     EnsurePrivateFolder(ReportFolder());
     ReportPath = ReportFilePath();
-    {
-        QFile file(ReportPath);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.close();
-    }
     // 10. The first report.
     WriteAnalysisReport();
     // 11. The quick navigation list.
@@ -399,9 +378,9 @@ void TChiForm1::BuildQuickMenu() {
     pal.setColor(QPalette::ButtonText, QColor(128, 0, 0));
     pal.setColor(QPalette::Text, QColor(128, 0, 0));
     QuickMenu->setPalette(pal);
-    QuickMenu->addItem(Tr(u"基本資料設定", "Basic Data"));
+    QuickMenu->addItem(EditionText(u"基本資料設定", "Basic Data"));
     for (QGroupBox* g : {gbox_pos, gbox_signal, gbox_geoflow, gbox_result}) QuickMenu->addItem(g->title());
-    QuickMenu->addItem(Tr(u"返回主頁", "Top"));
+    QuickMenu->addItem(EditionText(u"返回主頁", "Top"));
     QuickMenu->setCurrentIndex(QuickMenu->count() - 1);
     QuickMenu->show();
     connect(QuickMenu, &QComboBox::activated, this, &TChiForm1::QuickMenuChange);
@@ -412,9 +391,8 @@ void TChiForm1::BuildQuickMenu() {
 
 void TChiForm1::MarkModified() {
     ProjectWindow::MarkModified();
-    statusPanels_[0]->setText(IsEnglishEdition()
-                                  ? QStringLiteral("Please Click \"Calculate\" Button to analyze!")
-                                  : QStringLiteral("請按計算鍵重新分析"));
+    statusPanels_[0]->setText(
+        EditionText(u"請按計算鍵重新分析", "Please Click \"Calculate\" Button to analyze!"));
 }
 
 bool TChiForm1::HasUnsavedMarks() const {
@@ -518,10 +496,9 @@ void TChiForm1::LaneCellKeyDown(LaneCell family, int index, QKeyEvent* event) {
 
 void TChiForm1::ArrivalTypeChange() {
     MarkModified();
-    if (MainForm)
-        MainForm->SetStatusText(IsEnglishEdition()
-                                    ? QStringLiteral("Please Click \"Calculate\" Button to analyze!")
-                                    : QStringLiteral("請按計算鈕進行計算!"));
+    if (Frame* frame = MainFrame())
+        frame->SetStatusText(
+            EditionText(u"請按計算鈕進行計算!", "Please Click \"Calculate\" Button to analyze!"));
 }
 
 void TChiForm1::cbo_signal1Change() { ArrivalTypeChange(); }
@@ -538,11 +515,16 @@ void TChiForm1::closeEvent(QCloseEvent* event) {
 
 void TChiForm1::WriteAnalysisReport() {
     ReportLogos logos;
-    if (MainForm) {
-        logos.LogoPath = MainForm->LogoPath;
-        logos.SmallLogoPath = MainForm->SmallLogoPath;
+    if (Frame* frame = MainFrame()) {
+        logos.LogoPath = frame->LogoPath;
+        logos.SmallLogoPath = frame->SmallLogoPath;
     }
-    ::WriteAnalysisReport(Project, ReportPath, logos);
+    QString error;
+    if (!::WriteAnalysisReport(Project, ReportPath, logos, CurrentEdition(), &error)) {
+        // The file keeps the page it held, and the browser goes on showing it.
+        ShowError(error);
+        return;
+    }
     if (browser()) browser()->Navigate(ReportAddress(ReportPath).toString());
 }
 
@@ -565,13 +547,7 @@ void TChiForm1::btn_OKClick() {
 void TChiForm1::ShowProject() {
     const ProjectHeader h = Project.Header;  // a copy: the fields write back as they change
     panel_title->setText(h.Title);
-    const QString texts[] = {h.Analyst, h.Agency, h.AnalysisPeriod, h.Owner,
-                             h.AnalysisYear, h.Description, h.StreetEW, h.StreetSN};
-    const auto fields = HeaderFields();
-    for (int i = 0; i < 8; ++i) {
-        fields[i]->setText(texts[i]);
-        fields[i]->SetModified(false);
-    }
+    ShowHeaderFields(h);
     settingDate_ = true;
     DateTimePicker->setDate(h.AnalysisDate);
     settingDate_ = false;
@@ -621,7 +597,8 @@ QList<QMenu*> TChiForm1::OwnMenus() const { return {HMenu}; }
 void TChiForm1::FileListBox1DblClick() {
     const QString path = filePanel_->SelectedFilePath();
     if (path.isEmpty()) return;
-    // A project file is opened by the project reader, which is not part of
-    // this window; any other file goes to the program the desktop associates with it.
+    // A project file is opened by the frame's project reader; any other file
+    // goes to the program the desktop associates with it.
     if (!HasProjectExtension(path)) ShellOpen(path);
+    else if (Frame* frame = MainFrame()) frame->OpenProjectFile(path, ProjectOpener::FilePanel);
 }

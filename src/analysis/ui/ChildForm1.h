@@ -38,13 +38,10 @@ class TChiForm1 : public ProjectWindow {
 public:
     // Builds the window and runs its creation (FormCreate): a new project
     // when the frame's OpenedFromFile is clear, otherwise a window about to
-    // be filled by the project reader.
+    // be filled by the project reader. The frame makes it through the maker
+    // registered for analysis windows.
     explicit TChiForm1(QWidget* parent = nullptr);
     ~TChiForm1() override;
-
-    // The New command's window: created, put into the frame, captioned
-    // "INTERSECTION" + the number of the frame's child windows.
-    static TChiForm1* CreateNew();
 
     // ---- the project and what belongs to it ----
     AnalysisProject Project;

@@ -23,10 +23,6 @@ namespace {
 
 constexpr int kEditHeight = 21;
 
-QString Tr(const char16_t* chinese, const char* english) {
-    return IsEnglishEdition() ? QString::fromUtf8(english) : QString::fromUtf16(chinese);
-}
-
 int InputColumn(int position) { return 146 + 57 * position; }
 int ResultColumn(int position) { return 140 + 57 * position; }
 
@@ -115,11 +111,11 @@ LaneGroupTable::LaneGroupTable(AnalysisProject& project, QWidget* parent)
 
 void LaneGroupTable::BuildContainers(QWidget* parent) {
     const bool en = IsEnglishEdition();
-    const QString tabCaptions[4] = {Tr(u"東向→", "East→"), Tr(u"西向←", "West←"),
-                                    Tr(u"北向↑", "North↑"), Tr(u"南向↓", "South↓")};
+    const QString tabCaptions[4] = {EditionText(u"東向→", "East→"), EditionText(u"西向←", "West←"),
+                                    EditionText(u"北向↑", "North↑"), EditionText(u"南向↓", "South↓")};
 
     // Input half.
-    gbox_geoflow = new QGroupBox(Tr(u"道路幾何與流量參數", "Geometric Design and Volume"), parent);
+    gbox_geoflow = new QGroupBox(EditionText(u"道路幾何與流量參數", "Geometric Design and Volume"), parent);
     gbox_geoflow->setObjectName(QStringLiteral("gbox_geoflow"));
     gbox_geoflow->resize(700, 672);
     page_geo = new QTabWidget(gbox_geoflow);
@@ -128,14 +124,14 @@ void LaneGroupTable::BuildContainers(QWidget* parent) {
     const char* tabNames[4] = {"tab_EB", "tab_WB", "tab_NB", "tab_SB"};
     QWidget** tabs[4] = {&tab_EB, &tab_WB, &tab_NB, &tab_SB};
     const QString rowHeadings[] = {
-        Tr(u"車道數", "No. of Lanes"),          Tr(u"車道寬(m)", "Lane Wid.(m)"),
-        Tr(u"禁行機車", "No Motor Passing"),     Tr(u"車道類型", "Lane Type"),
-        Tr(u"流量設定", "Volume"),               Tr(u"緊鄰公車專用道", "Close to Bus Lane"),
-        Tr(u"公車停靠", "Bus stop"),             Tr(u"離路口距離(m)", "Distance(m)"),
-        Tr(u"公車頻率(vph)", "Frequency(vph)"),  Tr(u"路旁停車", "Paking"),
-        Tr(u"停車操作率(vph)", "Turnover Rate(vph)"), Tr(u"行人衝突", "Pedestrian Conflict"),
-        Tr(u"行人衝突數(pph)", "No. of Conclict(pph)"),
-        Tr(u"轉角儲存車數(v)", "Corner Storage Vehicle(v)"), Tr(u"車隊到達型態", "Arrival Type"),
+        EditionText(u"車道數", "No. of Lanes"),          EditionText(u"車道寬(m)", "Lane Wid.(m)"),
+        EditionText(u"禁行機車", "No Motor Passing"),     EditionText(u"車道類型", "Lane Type"),
+        EditionText(u"流量設定", "Volume"),               EditionText(u"緊鄰公車專用道", "Close to Bus Lane"),
+        EditionText(u"公車停靠", "Bus stop"),             EditionText(u"離路口距離(m)", "Distance(m)"),
+        EditionText(u"公車頻率(vph)", "Frequency(vph)"),  EditionText(u"路旁停車", "Paking"),
+        EditionText(u"停車操作率(vph)", "Turnover Rate(vph)"), EditionText(u"行人衝突", "Pedestrian Conflict"),
+        EditionText(u"行人衝突數(pph)", "No. of Conclict(pph)"),
+        EditionText(u"轉角儲存車數(v)", "Corner Storage Vehicle(v)"), EditionText(u"車隊到達型態", "Arrival Type"),
     };
     const int rowTops[] = {88, 114, 140, 166, 192, 218, 244, 270, 296, 323, 352, 378, 401, 431, 460};
     const bool indented[] = {false, false, false, false, false, false, false, true,
@@ -145,17 +141,17 @@ void LaneGroupTable::BuildContainers(QWidget* parent) {
         tab->setObjectName(QString::fromLatin1(tabNames[a]));
         *tabs[a] = tab;
         page_geo->addTab(tab, tabCaptions[a]);
-        MakeLabel(tab, Tr(u"中央分隔型式", "Median Type"), 8, 16);
-        MakeLabel(tab, Tr(u"快慢分隔型式", "Lane Divided"), 200, 16);
-        MakeLabel(tab, Tr(u"坡度", "Grade"), 392, 16);
+        MakeLabel(tab, EditionText(u"中央分隔型式", "Median Type"), 8, 16);
+        MakeLabel(tab, EditionText(u"快慢分隔型式", "Lane Divided"), 200, 16);
+        MakeLabel(tab, EditionText(u"坡度", "Grade"), 392, 16);
         MakeLabel(tab, QStringLiteral("%"), 488, 16);
 
-        auto* geo = new QGroupBox(Tr(u"道路幾何設計與流量", "Geometric Design and Volume"), tab);
+        auto* geo = new QGroupBox(EditionText(u"道路幾何設計與流量", "Geometric Design and Volume"), tab);
         geo->setObjectName(QStringLiteral("gbox_geo%1").arg(a + 1));
         geo->setGeometry(8, 40, 569, 553);
         gbox_geo[a] = geo;
-        MakeLabel(geo, Tr(u"快車道", "Fast Traffic Lane"), 146 + 60, 24);
-        MakeLabel(geo, Tr(u"慢車道", "All-Purpose Traffic Lane"), 374 + 30, 24);
+        MakeLabel(geo, EditionText(u"快車道", "Fast Traffic Lane"), 146 + 60, 24);
+        MakeLabel(geo, EditionText(u"慢車道", "All-Purpose Traffic Lane"), 374 + 30, 24);
         // 407 x 49; its last pixels lie under the lane-count row at top 84.
         Img_sep[a] = MakePicture(geo, true, 138, 40, 407, 49, 84 - 40 - 2);
         Img_nosep[a] = MakePicture(geo, false, 138, 40, 407, 49, 84 - 40 - 2);
@@ -167,7 +163,7 @@ void LaneGroupTable::BuildContainers(QWidget* parent) {
 
         QRect mstop = en ? QRect(a == 1 ? 176 : 184, 484, 377, 57)
                          : QRect(a == 1 ? 192 : 200, 484, 361, 57);
-        auto* ms = new QGroupBox(Tr(u"機車停等區", "Motorcycle Waiting Area"), geo);
+        auto* ms = new QGroupBox(EditionText(u"機車停等區", "Motorcycle Waiting Area"), geo);
         ms->setObjectName(QStringLiteral("gbox_mstop%1").arg(a + 1));
         ms->setGeometry(mstop);
         ms->hide();
@@ -186,7 +182,7 @@ void LaneGroupTable::BuildContainers(QWidget* parent) {
     }
 
     // Result half.
-    gbox_result = new QGroupBox(Tr(u"分析結果", "The Result"), parent);
+    gbox_result = new QGroupBox(EditionText(u"分析結果", "The Result"), parent);
     gbox_result->setObjectName(QStringLiteral("gbox_result"));
     gbox_result->resize(700, 660);
     page_groupres = new QTabWidget(gbox_result);
@@ -195,9 +191,9 @@ void LaneGroupTable::BuildContainers(QWidget* parent) {
     const QString resultHeadings[] = {
         QStringLiteral("Ng"), QStringLiteral("Fv"), QStringLiteral("Fg"), QStringLiteral("Fb"),
         QStringLiteral("Fs"), QStringLiteral("Fz"), QStringLiteral("Fp"), QStringLiteral("G"),
-        Tr(u"車道容量", "Lane Group Capacity"), QStringLiteral("V/C"), Tr(u"車隊比", "Platoon  Ratio"),
-        Tr(u"延滯調整因素", "Delay Adj. Factor"), Tr(u"車道群延滯", "Lane Group Delay"),
-        Tr(u"車道群服務水準", "Lane Group LOS"),
+        EditionText(u"車道容量", "Lane Group Capacity"), QStringLiteral("V/C"), EditionText(u"車隊比", "Platoon  Ratio"),
+        EditionText(u"延滯調整因素", "Delay Adj. Factor"), EditionText(u"車道群延滯", "Lane Group Delay"),
+        EditionText(u"車道群服務水準", "Lane Group LOS"),
     };
     const char* letters = "ewns";
     const char* englishLetters = "EWNS";
@@ -207,12 +203,12 @@ void LaneGroupTable::BuildContainers(QWidget* parent) {
         sheet->setObjectName(QStringLiteral("TabSheet%1").arg(a + 1));
         TabSheet[a] = sheet;
         page_groupres->addTab(sheet, tabCaptions[a]);
-        auto* factor = new QGroupBox(Tr(u"計算參數", "The Result"), sheet);
+        auto* factor = new QGroupBox(EditionText(u"計算參數", "The Result"), sheet);
         factor->setObjectName(QStringLiteral("gbox_factor%1").arg(a + 1));
         factor->setGeometry(16, 8, 553, 529);
         gbox_factor[a] = factor;
-        MakeLabel(factor, Tr(u"快車道", "Fast Traffic Lane"), 140 + 60, 22);
-        MakeLabel(factor, Tr(u"慢車道", "All-Purpose Traffic Lane"), 368 + 30, 22);
+        MakeLabel(factor, EditionText(u"快車道", "Fast Traffic Lane"), 140 + 60, 22);
+        MakeLabel(factor, EditionText(u"慢車道", "All-Purpose Traffic Lane"), 368 + 30, 22);
         Img_sepa[a] = MakePicture(factor, true, 132, 40, 407, 57, 57);
         Img_nosepa[a] = MakePicture(factor, false, 132, 40, 407, 57, 57);
         Img_sepa[a]->setObjectName(QStringLiteral("Img_sepa%1").arg(a + 1));
@@ -236,8 +232,8 @@ void LaneGroupTable::BuildContainers(QWidget* parent) {
             (k == 0 ? lab_apdelay : lab_aplevel)[a] = l;
         }
     }
-    MakeLabel(gbox_result, Tr(u"路口平均延滯", "Intersection Delay"), 24, 614);
-    MakeLabel(gbox_result, Tr(u"路口服務水準", "Intersection LOS"), 300, 614);
+    MakeLabel(gbox_result, EditionText(u"路口平均延滯", "Intersection Delay"), 24, 614);
+    MakeLabel(gbox_result, EditionText(u"路口服務水準", "Intersection LOS"), 300, 614);
     lab_icdelay = new QLabel(gbox_result);
     lab_iclevel = new QLabel(gbox_result);
     lab_icdelay->setObjectName(QStringLiteral("lab_icdelay"));
@@ -352,8 +348,8 @@ void LaneGroupTable::BuildLaneGroupControls() {
     if (built_) return;
     built_ = true;
     const bool en = IsEnglishEdition();
-    const QString divided = Tr(u"實體分隔", "Divided");
-    const QString yes = Tr(u"有", "Yes");
+    const QString divided = EditionText(u"實體分隔", "Divided");
+    const QString yes = EditionText(u"有", "Yes");
     QWidget* tabs[4] = {tab_EB, tab_WB, tab_NB, tab_SB};
 
     // 1. Median and separation boxes, grade fields.
@@ -365,7 +361,7 @@ void LaneGroupTable::BuildLaneGroupControls() {
 
     // 2. Waiting-area cells.
     for (int a = 0; a < kApproaches; ++a) {
-        chk_motoarea[a] = MakeBox(gbox_mstop[a], LaneCell::MotoArea, a, Tr(u"有設置", "Yes"));
+        chk_motoarea[a] = MakeBox(gbox_mstop[a], LaneCell::MotoArea, a, EditionText(u"有設置", "Yes"));
         edt_mwid[a] = MakeEdit(gbox_mstop[a], LaneCell::MotoWidth, a, true);
         edt_mleng[a] = MakeEdit(gbox_mstop[a], LaneCell::MotoDepth, a, true);
         edt_mocc[a] = MakeEdit(gbox_mstop[a], LaneCell::MotoOccupancy, a, true);
@@ -380,7 +376,7 @@ void LaneGroupTable::BuildLaneGroupControls() {
     };
     const InputFamily inputOrder[] = {
         {LaneCell::Lanes, {}},         {LaneCell::UDLanes, {}},      {LaneCell::LaneWidth, {}},
-        {LaneCell::UDLaneWidth, {}},   {LaneCell::LaneType, {}},     {LaneCell::Volume, Tr(u"設定", "Setup")},
+        {LaneCell::UDLaneWidth, {}},   {LaneCell::LaneType, {}},     {LaneCell::Volume, EditionText(u"設定", "Setup")},
         {LaneCell::AdjBus, {}},        {LaneCell::BusStop, yes},     {LaneCell::BusStopDistance, {}},
         {LaneCell::BusFrequency, {}},  {LaneCell::CurbPark, yes},    {LaneCell::ParkingRate, {}},
         {LaneCell::PedConflict, yes},  {LaneCell::ConflictPeds, {}}, {LaneCell::CornerStorage, {}},

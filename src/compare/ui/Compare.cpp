@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/ReportFiles.h"
-#include "app/Main.h"
+#include "app/Frame.h"
 #include "platform/Edition.h"
 #include "platform/Messages.h"
 #include "platform/ui/Browser.h"
@@ -24,9 +24,9 @@ namespace {
 // dialog takes from the frame.
 ReportLogos FrameLogos() {
     ReportLogos logos;
-    if (MainForm) {
-        logos.LogoPath = MainForm->LogoPath;
-        logos.SmallLogoPath = MainForm->SmallLogoPath;
+    if (const Frame* frame = MainFrame()) {
+        logos.LogoPath = frame->LogoPath;
+        logos.SmallLogoPath = frame->SmallLogoPath;
     }
     return logos;
 }
@@ -193,10 +193,9 @@ void TCompareForm::btn_compareClick() {
     const ChosenSlots chosen = Chosen();
     CompareAllowed = AnalysisTypeGate(chosen, Cases, CompareAllowed);
 
-    // Every press names a report file of its own and makes it, empty, before
-    // the checks below; a press they stop leaves the page shown before.
+    // Every press names a report file of its own, made empty as it is named,
+    // before the checks below; a press they stop leaves the page shown before.
     ReportPath = ReportFilePath();
-    WriteReportFile(ReportPath, QString());
     if (!chosen[0] && !chosen[1] && !chosen[2]) {
         ShowWarning(QStringLiteral("請選擇檔案"));
         return;
@@ -205,7 +204,11 @@ void TCompareForm::btn_compareClick() {
 
     SectionTicks ticked{};
     for (int i = 0; i < kCompareSections; ++i) ticked[i] = SectionBoxes[i]->isChecked();
-    WriteReportFile(ReportPath, CompareReportText(Cases, chosen, ticked, FrameLogos()));
+    QString error;
+    if (!WriteReportFile(ReportPath, CompareReportText(Cases, chosen, ticked, FrameLogos()), &error)) {
+        ShowError(error);  // the page shown before stays
+        return;
+    }
     WebBrowser1->Navigate(ReportAddress(ReportPath).toString());
 }
 

@@ -39,7 +39,9 @@ public:
     virtual void Print(bool askUser) = 0;     // ExecWB(Print, AskUser / DontAsk)
     virtual void PrintPreview() = 0;          // ExecWB(PrintPreview, ...)
     virtual void SaveAs() = 0;                // ExecWB(SaveAs, ...): asks for a file, writes PDF
-    virtual void SaveAsPdf(const QString& path) = 0;  // writes the page as PDF, no dialog
+    // Writes the page as PDF, no dialog: whole or not at all, a failure
+    // shown with the path and the reason.
+    virtual void SaveAsPdf(const QString& path) = 0;
 
     virtual void GoBack() = 0;
     virtual void GoForward() = 0;
@@ -56,7 +58,8 @@ signals:
     // A navigation has completed (also one the user started inside the page);
     // url is LocationURL() at that moment.
     void NavigateComplete(const QString& url);
-    // A print or PDF export handed to the engine has ended.
+    // A print or PDF export handed to the engine has ended (ok false also
+    // when the file could not be written, which has been shown).
     void PrintFinished(bool ok);
     void PdfSaved(const QString& path, bool ok);
 };

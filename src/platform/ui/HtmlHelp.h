@@ -36,23 +36,6 @@ void HtmlHelp(const QString& file, int command, unsigned long data);
 // HtmlHelp(HelpFilePath() + ">Main", HelpContext, topic).
 void ShowHelpTopic(int topic);
 
-// Recorder for tests.
-class RecordingHelpService : public HelpService {
-public:
-    struct Call {
-        QString file;
-        int command;
-        unsigned long data;
-    };
-    QList<Call> calls;
-    void htmlHelp(const QString& file, int command, unsigned long data) override {
-        calls.append({file, command, data});
-    }
-};
-
-using ScopedHelpRecorder =
-    ScopedServiceRecorder<RecordingHelpService, HelpService, &InstallHelpService>;
-
 // The real service: opens the file with libchm and shows the asked page in
 // the one help window of the program.
 class ChmHelpService : public HelpService {

@@ -43,8 +43,3 @@ QString QtOpenFileDialogs::askOpenFileName(QWidget* parent, const QList<OpenFile
     const QStringList chosen = dialog.selectedFiles();
     return chosen.isEmpty() ? QString() : chosen.first();
 }
-
-QString RecordingOpenFileDialogs::askOpenFileName(QWidget*, const QList<OpenFileFilter>& filters) {
-    asked.append(filters);
-    return answers.isEmpty() ? QString() : answers.takeFirst();
-}

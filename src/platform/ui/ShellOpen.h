@@ -17,16 +17,3 @@ ShellService& Shell();
 std::unique_ptr<ShellService> InstallShellService(std::unique_ptr<ShellService> service);
 
 bool ShellOpen(const QString& target);
-
-class RecordingShellService : public ShellService {
-public:
-    QStringList opened;
-    bool answer = true;
-    bool open(const QString& target) override {
-        opened.append(target);
-        return answer;
-    }
-};
-
-using ScopedShellRecorder =
-    ScopedServiceRecorder<RecordingShellService, ShellService, &InstallShellService>;

@@ -32,7 +32,6 @@ QString SingleInstanceGuard::RuntimeFolder() {
                                        QString::number(::getuid());
         if (!folder.endsWith(u'/')) folder += u'/';
     }
-    EnsurePrivateFolder(folder);
     return folder;
 }
 
@@ -46,6 +45,9 @@ QString SingleInstanceGuard::NameFor(const QString& key) {
 
 bool SingleInstanceGuard::TryAcquire() {
     const QString folder = RuntimeFolder();
+    // Without a private folder of our own there is nowhere to keep the lock:
+    // run unguarded rather than not at all.
+    if (!EnsurePrivateFolder(folder)) return true;
     const QString socketPath = folder + stem_ + QStringLiteral(".sock");
     lock_ = std::make_unique<QLockFile>(folder + stem_ + QStringLiteral(".lock"));
     lock_->setStaleLockTime(0);  // stale only when its process is gone
@@ -58,7 +60,11 @@ bool SingleInstanceGuard::TryAcquire() {
         server_->listen(socketPath);
         return true;
     }
+    const QLockFile::LockError error = lock_->error();
     lock_.reset();
+    // Only a lock that another process holds means another instance; any
+    // other failure leaves this one to run unguarded.
+    if (error != QLockFile::LockFailedError) return true;
     // Another instance runs: ask it to come to the front; end whether or not
     // it answered.
     QLocalSocket socket;

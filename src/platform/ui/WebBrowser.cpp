@@ -21,6 +21,9 @@
 #include <QWebEngineView>
 #include <memory>
 
+#include "platform/Edition.h"
+#include "platform/FileWrites.h"
+#include "platform/Messages.h"
 #include "platform/ui/BrowserDialogs.h"
 #include "platform/ui/ChmHelp.h"
 #include "platform/ui/LocalPages.h"
@@ -218,8 +221,6 @@ WebBrowser::WebBrowser(QWidget* parent) : Browser(parent), home_(QDir::homePath(
             info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
             emit NavigateComplete(LocationURL());
     });
-    connect(view_->page(), &QWebEnginePage::pdfPrintingFinished, this,
-            [this](const QString& path, bool ok) { emit PdfSaved(path, ok); });
 }
 
 WebBrowser::~WebBrowser() = default;
@@ -244,19 +245,33 @@ void WebBrowser::ExecWB(int command, int option) {
     }
 }
 
+void WebBrowser::writePdf(const QString& path, const QPageLayout& layout, const QPageRanges& ranges,
+                          const std::function<void(bool)>& done) {
+    // The engine hands the document over and it is written here whole or not
+    // at all, so that a failure keeps what the file held and can be told
+    // with its reason.
+    QPointer<WebBrowser> self(this);
+    page()->printToPdf(
+        [self, path, done](const QByteArray& pdf) {
+            if (!self) return;  // the window went while the page was rendered
+            QString error;
+            bool ok = false;
+            if (pdf.isEmpty())
+                error = FileWriteFailureText(path, EditionText(u"無法產生頁面內容", "the page could not be rendered"));
+            else
+                ok = WriteFileWhole(path, pdf, &error);
+            if (!ok) ShowError(error);
+            done(ok);
+        },
+        layout, ranges);
+}
+
 void WebBrowser::printOn(QPrinter* printer) {
     // Printing to a file gives the engine's own PDF, which keeps the text as
     // text; a real printer gets the page rendered at the printer's resolution.
     if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
-        const QString path = printer->outputFileName();
-        auto conn = std::make_shared<QMetaObject::Connection>();
-        *conn = connect(page(), &QWebEnginePage::pdfPrintingFinished, this,
-                        [this, conn, path](const QString& done, bool ok) {
-                            if (done != path) return;
-                            disconnect(*conn);
-                            emit PrintFinished(ok);
-                        });
-        page()->printToPdf(path, printer->pageLayout(), printer->pageRanges());
+        writePdf(printer->outputFileName(), printer->pageLayout(), printer->pageRanges(),
+                 [this](bool ok) { emit PrintFinished(ok); });
         return;
     }
     view_->print(printer);
@@ -308,7 +323,9 @@ void WebBrowser::SaveAs() {
     SaveAsPdf(path);
 }
 
-void WebBrowser::SaveAsPdf(const QString& path) { page()->printToPdf(path, PdfPageLayout()); }
+void WebBrowser::SaveAsPdf(const QString& path) {
+    writePdf(path, PdfPageLayout(), {}, [this, path](bool ok) { emit PdfSaved(path, ok); });
+}
 
 void WebBrowser::GoBack() { view_->back(); }
 void WebBrowser::GoForward() { view_->forward(); }

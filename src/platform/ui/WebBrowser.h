@@ -1,6 +1,9 @@
 #pragma once
+#include <QPageLayout>
+#include <QPageRanges>
 #include <QPointer>
 #include <QUrl>
+#include <functional>
 
 #include "platform/ui/Browser.h"
 
@@ -53,6 +56,10 @@ private:
     void load(const QUrl& url);
     void paintPreview(QPrinter* printer);
     void printOn(QPrinter* printer);
+    // Renders the page as PDF into `path`, whole or not at all; a failure is
+    // shown with the path and the reason. `done` gets the outcome.
+    void writePdf(const QString& path, const QPageLayout& layout, const QPageRanges& ranges,
+                  const std::function<void(bool)>& done);
 
     QWebEngineView* view_ = nullptr;
     QString home_;

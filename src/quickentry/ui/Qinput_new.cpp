@@ -14,7 +14,7 @@
 #include <QToolButton>
 #include <stdexcept>
 
-#include "app/Application.h"
+#include "app/Frame.h"
 #include "platform/UserFolders.h"
 #include "platform/ui/HtmlHelp.h"
 #include "platform/ui/MarkedLineEdit.h"

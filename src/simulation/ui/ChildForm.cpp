@@ -4,11 +4,9 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
-#include <QFile>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -802,13 +800,9 @@ void TChiForm::FormCreate() {
     CreateBusStopRows();
     CreateTimingPlanRows();
     CreateTurnPercentEdits();
-    // 9. The page of this window, in a report file of its own.
+    // 9. The page of this window, in a report file of its own, created empty.
     EnsurePrivateFolder(ReportFolder());
     ReportPath = ReportFilePath();
-    {
-        QFile file(ReportPath);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.close();
-    }
     WriteBasicDataReport();
 }
 
@@ -919,21 +913,19 @@ ProjectHeader TChiForm::Header() const {
 
 void TChiForm::ShowHeader(const ProjectHeader& h) {
     panel_title->setText(h.Title);
-    const QString texts[] = {h.Analyst, h.Agency, h.AnalysisPeriod, h.Owner,
-                             h.AnalysisYear, h.Description, h.StreetEW, h.StreetSN};
-    const auto fields = HeaderFields();
-    for (int i = 0; i < 8; ++i) {
-        fields[i]->setText(texts[i]);
-        fields[i]->SetModified(false);
-    }
+    ShowHeaderFields(h);
     settingDate_ = true;
     DateTimePicker->setDate(h.AnalysisDate);
     settingDate_ = false;
 }
 
 void TChiForm::WriteBasicDataReport() {
-    // A page that cannot be written leaves the previous one, which is shown again.
-    WriteBasicDataPage(Header(), ReportPath, SimulationFrame::Logos());
+    QString error;
+    if (!WriteBasicDataPage(Header(), ReportPath, SimulationFrame::Logos(), &error)) {
+        // The file keeps the page it held, and the browser goes on showing it.
+        ShowError(error);
+        return;
+    }
     if (browser()) browser()->Navigate(ReportAddress(ReportPath).toString());
 }
 
@@ -947,9 +939,7 @@ void TChiForm::HeaderKeyDown(MarkedLineEdit* field, int key) {
     if (IsEnterKey(key)) WriteBasicDataReport();
 }
 
-void TChiForm::closeEvent(QCloseEvent* event) {
-    SimulationFrame::KeepPreviewState([&] { ProjectWindow::closeEvent(event); });
-}
+PreviewOnLastClose TChiForm::PreviewWhenLastClosed() const { return PreviewOnLastClose::Keep; }
 
 // ---------------------------------------------------------------------------
 // Events
@@ -1489,8 +1479,10 @@ void TChiForm::UD_schperClick() {
 void TChiForm::FileListBox1DblClick() {
     const QString path = btn_lane1->SelectedFilePath();
     if (path.isEmpty()) return;
+    // A project file is opened by the frame's project reader; any other file
+    // goes to the program the desktop associates with it.
     if (HasProjectExtension(path))
-        SimulationFrame::OpenProjectFile(path);
+        SimulationFrame::OpenFromFilePanel(path);
     else
         ShellOpen(path);
 }

@@ -59,7 +59,8 @@ public:
     // Shows a project's header (the project reader's filling): no field
     // carries its modified mark afterwards.
     void ShowHeader(const ProjectHeader& header);
-    // Writes the basic-data page to ReportPath and shows it.
+    // Writes the basic-data page to ReportPath and shows it; a page that
+    // cannot be written is told with its path and reason.
     void WriteBasicDataReport();
     // Writes the project file (mode row, title, nine header rows). False,
     // with the reason in `error`, when it cannot be written; an existing
@@ -274,7 +275,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // Closing the last simulation window leaves the frame's Preview as it was.
+    PreviewOnLastClose PreviewWhenLastClosed() const override;
 
 private:
     void BuildLayout();

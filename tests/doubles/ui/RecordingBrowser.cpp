@@ -1,4 +1,4 @@
-#include "platform/ui/RecordingBrowser.h"
+#include "doubles/ui/RecordingBrowser.h"
 
 void RecordingBrowser::Navigate(const QString& url) {
     navigations.append(url);

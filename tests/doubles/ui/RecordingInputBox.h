@@ -1,5 +1,5 @@
 #pragma once
-// Stand-in input box for tests: records every question and answers from a
+// Test stand-in of the input box: records every question and answers from a
 // queue. An answer of std::nullopt is Cancel, which gives the default; an
 // empty queue answers Cancel too.
 
@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 
+#include "platform/ReplaceableService.h"
 #include "platform/ui/InputBox.h"
 
 class RecordingInputBoxService : public InputBoxService {

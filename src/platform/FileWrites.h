@@ -1,0 +1,15 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// Writing a file whole or not at all, and the text that tells the user that
+// a file could not be written.
+
+// "Cannot write the file <path>: <reason>" in the edition's language.
+QString FileWriteFailureText(const QString& path, const QString& reason);
+
+// Writes `bytes` to `path` through a new file beside it that then takes its
+// place, so that `path` holds either what it held before or all of `bytes`,
+// never a part. False when that fails; `error`, when given, then holds
+// FileWriteFailureText with the reason.
+bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error = nullptr);

@@ -1,0 +1,24 @@
+#pragma once
+// Test stand-in of the help service.
+#include <QList>
+#include <QString>
+
+#include "platform/ReplaceableService.h"
+#include "platform/ui/HtmlHelp.h"
+
+// Recorder for tests.
+class RecordingHelpService : public HelpService {
+public:
+    struct Call {
+        QString file;
+        int command;
+        unsigned long data;
+    };
+    QList<Call> calls;
+    void htmlHelp(const QString& file, int command, unsigned long data) override {
+        calls.append({file, command, data});
+    }
+};
+
+using ScopedHelpRecorder =
+    ScopedServiceRecorder<RecordingHelpService, HelpService, &InstallHelpService>;

@@ -1,0 +1,19 @@
+#pragma once
+// Test stand-in of the shell-open service: records what would be opened.
+#include <QStringList>
+
+#include "platform/ReplaceableService.h"
+#include "platform/ui/ShellOpen.h"
+
+class RecordingShellService : public ShellService {
+public:
+    QStringList opened;
+    bool answer = true;
+    bool open(const QString& target) override {
+        opened.append(target);
+        return answer;
+    }
+};
+
+using ScopedShellRecorder =
+    ScopedServiceRecorder<RecordingShellService, ShellService, &InstallShellService>;

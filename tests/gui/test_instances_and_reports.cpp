@@ -1,0 +1,214 @@
+// A program that cannot keep its single-instance lock still starts; the two
+// programs running together keep each other's pages; a page that cannot be
+// written or exported says so.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "analysis/ReportFiles.h"
+#include "analysis/ui/ChildForm1.h"
+#include "app/Application.h"
+#include "platform/Big5.h"
+#include "platform/UserFolders.h"
+#include "platform/ui/SingleInstance.h"
+#include "platform/ui/WebBrowser.h"
+#include "simulation/ui/ChildForm.h"
+#include "doubles/ui/RecordingBrowserDialogs.h"
+#include "frame_test_support.h"
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& data = "x") {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(data);
+}
+
+// The default parameter tables in the working folder, as a user has them.
+void CopyTables(const QDir& work) {
+    const QDir tables(QStringLiteral(TEST_DATA_DIR "/../../resources/tables"));
+    for (const QString& name : tables.entryList({QStringLiteral("*.ini")}))
+        QFile::copy(tables.filePath(name), work.filePath(name));
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// Whatever keeps the lock from being taken, other than another instance,
+// leaves the program running without the guard, silently.
+TEST_F(FrameTestBase, LockThatCannotBeTakenLeavesTheProgramRunningUnguarded) {
+    const QString folder = QDir::cleanPath(SingleInstanceGuard::RuntimeFolder());
+    const QString elsewhere = home.filePath("elsewhere");
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+    } cases[] = {
+        {"runtime folder is a file", [&] { WriteFile(folder); }},
+        {"runtime folder is a link", [&] {
+             ASSERT_TRUE(QDir().mkpath(elsewhere));
+             ASSERT_TRUE(QFile::link(elsewhere, folder));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(home.filePath("home")).removeRecursively();
+        QDir().mkpath(QFileInfo(folder).path());
+        c.arrange();
+
+        SingleInstanceGuard first(TMainForm::FrameCaption());
+        EXPECT_TRUE(first.TryAcquire());
+        EXPECT_FALSE(first.Guarding());
+        {
+            TMainForm frame;
+            EXPECT_FALSE(frame.SecondInstance());
+            EXPECT_TRUE(QDir(ReportFolder()).exists());  // start-up went on
+        }
+        ASSERT_TRUE(CreateForms());
+        DestroyForms();
+        EXPECT_TRUE(recorder->boxes.isEmpty());
+        EXPECT_TRUE(recorder->beeps.isEmpty());
+        EXPECT_TRUE(QDir(elsewhere).isEmpty());  // nothing was put through a link
+    }
+}
+
+// ---------------------------------------------------------------- two programs
+
+// signal and tavrik started together, a window open in each: each start
+// empties only its own program's folder, and both pages stay.
+TEST_F(FrameTestBase, TwoProgramsStartedTogetherEachKeepTheirWindowsPages) {
+    CopyTables(work);
+    SetEdition(Edition::Chinese);
+    auto signal = std::make_unique<TMainForm>();
+    ASSERT_FALSE(signal->SecondInstance());
+    signal->FileNew();
+    auto* chinese = qobject_cast<TChiForm1*>(signal->ActiveChild());
+    ASSERT_NE(chinese, nullptr);
+    const QByteArray chinesePage = ReadAll(chinese->ReportPath);
+    ASSERT_TRUE(FromBig5(chinesePage).contains(QStringLiteral("(分析性模式)")));
+
+    SetEdition(Edition::English);
+    auto tavrik = std::make_unique<TMainForm>();
+    ASSERT_FALSE(tavrik->SecondInstance());
+    tavrik->FileNew();
+    auto* english = qobject_cast<TChiForm1*>(tavrik->ActiveChild());
+    ASSERT_NE(english, nullptr);
+
+    EXPECT_EQ(ReadAll(chinese->ReportPath), chinesePage);
+    EXPECT_TRUE(FromBig5(ReadAll(english->ReportPath)).contains(QStringLiteral("Date Performed")));
+    EXPECT_NE(QFileInfo(chinese->ReportPath).path(), QFileInfo(english->ReportPath).path());
+    EXPECT_TRUE(recorder->boxes.isEmpty());
+
+    tavrik.reset();
+    SetEdition(Edition::Chinese);
+    signal.reset();
+}
+
+// ---------------------------------------------------------------- failed writes
+
+// A page that cannot be rewritten is told, with its path and the reason; the
+// browser goes on showing what it showed. So in both project windows.
+TEST_F(FrameTestBase, ProjectWindowsSaySoWhenTheirPageCannotBeWritten) {
+    CopyTables(work);
+    const struct {
+        WindowKind kind;
+        std::function<void(ProjectWindow*)> rewrite;
+    } cases[] = {
+        {WindowKind::Analysis, [](ProjectWindow* w) { static_cast<TChiForm1*>(w)->WriteAnalysisReport(); }},
+        {WindowKind::Simulation, [](ProjectWindow* w) { static_cast<TChiForm*>(w)->WriteBasicDataReport(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind == WindowKind::Analysis ? "analysis" : "simulation");
+        recorder->boxes.clear();
+        recorder->beeps.clear();
+        TMainForm frame;
+        auto* w = dynamic_cast<ProjectWindow*>(frame.MakeWindow(c.kind));
+        ASSERT_NE(w, nullptr);
+        auto* web = static_cast<RecordingBrowser*>(w->browser());
+        const int shown = static_cast<int>(web->navigations.size());
+        ASSERT_GE(shown, 1);
+        ASSERT_TRUE(recorder->boxes.isEmpty());
+
+        // The folder is gone (another hand emptied the cache).
+        ASSERT_TRUE(QDir(QFileInfo(w->ReportPath).path()).removeRecursively());
+        c.rewrite(w);
+        ASSERT_EQ(recorder->boxes.size(), 1);
+        EXPECT_EQ(recorder->boxes[0].caption, QStringLiteral("錯誤訊息視窗"));
+        EXPECT_EQ(recorder->boxes[0].icon, MessageIcon::Stop);
+        EXPECT_TRUE(recorder->boxes[0].text.contains(w->ReportPath)) << recorder->boxes[0].text.toStdString();
+        EXPECT_TRUE(recorder->boxes[0].text.contains(QStringLiteral("No such file or directory")))
+            << recorder->boxes[0].text.toStdString();
+        EXPECT_EQ(recorder->beeps, QList<BeepKind>{BeepKind::Stop});
+        EXPECT_EQ(web->navigations.size(), shown);
+        w->ProjectModified = false;
+        for (MarkedLineEdit* f : w->HeaderFields()) f->SetModified(false);
+    }
+}
+
+// Exporting the page to PDF and printing it to a file: a file that cannot
+// be written is told with its path and reason, and nothing is left behind;
+// an existing file is replaced whole.
+TEST_F(FrameTestBase, PdfExportAndPrintToFileSaySoWhenTheFileCannotBeWritten) {
+    const QString page = ReportFolder() + QStringLiteral("export.htm");
+    ASSERT_TRUE(EnsurePrivateFolder(ReportFolder()));
+    WriteFile(page, ToBig5(QStringLiteral("<html><body><table><tr><td>路口服務水準</td></tr></table>")));
+    ScopedBrowserDialogs dialogs;
+    WebBrowser browser;
+    QSignalSpy loaded(&browser, &Browser::NavigateComplete);
+    browser.Navigate(page);
+    ASSERT_TRUE(loaded.wait(20000));
+
+    const QString missing = work.filePath(QStringLiteral("no such folder/report.pdf"));
+    const QString existing = work.filePath(QStringLiteral("old.pdf"));
+    WriteFile(existing, "an older export");
+    const struct {
+        const char* name;
+        bool print;
+        QString target;
+        bool ok;
+    } cases[] = {
+        {"export into a missing folder", false, missing, false},
+        {"print to a file in a missing folder", true, missing, false},
+        {"export over an existing file", false, existing, true},
+        {"print over an existing file", true, existing, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder->boxes.clear();
+        recorder->beeps.clear();
+        QSignalSpy saved(&browser, &Browser::PdfSaved);
+        QSignalSpy printed(&browser, &Browser::PrintFinished);
+        if (c.print) {
+            dialogs->acceptPrinter = true;
+            dialogs->printerOutputFile = c.target;
+            browser.ExecWB(BrowserCommand::Print, BrowserOption::AskUser);
+            ASSERT_TRUE(printed.wait(20000));
+            EXPECT_EQ(printed.first().at(0).toBool(), c.ok);
+        } else {
+            dialogs->saveFileName = c.target;
+            browser.ExecWB(BrowserCommand::SaveAs, BrowserOption::AskUser);
+            ASSERT_TRUE(saved.wait(20000));
+            EXPECT_EQ(saved.first().at(0).toString(), c.target);
+            EXPECT_EQ(saved.first().at(1).toBool(), c.ok);
+        }
+        if (c.ok) {
+            EXPECT_TRUE(recorder->boxes.isEmpty());
+            EXPECT_TRUE(ReadAll(c.target).startsWith("%PDF"));
+            WriteFile(existing, "an older export");
+        } else {
+            ASSERT_EQ(recorder->boxes.size(), 1);
+            const QString text = recorder->boxes[0].text;
+            EXPECT_EQ(recorder->boxes[0].caption, QStringLiteral("錯誤訊息視窗"));
+            EXPECT_TRUE(text.contains(c.target)) << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("No such file or directory"))) << text.toStdString();
+            EXPECT_EQ(recorder->beeps, QList<BeepKind>{BeepKind::Stop});
+            EXPECT_FALSE(QFileInfo::exists(QFileInfo(c.target).path()));
+        }
+    }
+}
