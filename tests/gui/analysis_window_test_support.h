@@ -15,6 +15,10 @@
 #include "platform/ui/HtmlHelp.h"
 #include "platform/ui/ShellOpen.h"
 #include "frame_test_support.h"
+#include "doubles/RecordingMessages.h"
+#include "doubles/ui/RecordingBrowser.h"
+#include "doubles/ui/RecordingHelp.h"
+#include "doubles/ui/RecordingShell.h"
 
 inline QString TablesSourceFolder() { return QStringLiteral(TEST_DATA_DIR "/../../resources/tables"); }
 

@@ -660,7 +660,7 @@ TEST_F(PhasePlanEditorTest, WithTwoPhasesThePedestrianPhaseIsRefusedOnce) {
     QTest::mouseClick(e->chk_scramble, Qt::LeftButton);
     ASSERT_EQ(recorder->boxes.size(), 1);
     EXPECT_EQ(recorder->boxes[0].text, QStringLiteral("設置行人專用時相必須三時相以上!請修改時相數或時相設定。"));
-    EXPECT_EQ(recorder->boxes[0].caption, frame->windowTitle());
+    EXPECT_EQ(recorder->boxes[0].caption, Frame::FrameCaption());
     EXPECT_EQ(recorder->boxes[0].icon, MessageIcon::None);
     EXPECT_EQ(recorder->boxes[0].buttons, MessageButtons::Ok);
     EXPECT_TRUE(recorder->beeps.isEmpty());

@@ -1,5 +1,6 @@
 #include "analysis/ui/PhasePlanEditor.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -18,8 +19,7 @@
 #include "analysis/ReportFiles.h"
 #include "analysis/ui/ChildForm1.h"
 #include "analysis/ui/LaneGroupTable.h"
-#include "app/Application.h"
-#include "app/Main.h"
+#include "app/Frame.h"
 #include "platform/Edition.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
@@ -63,7 +63,7 @@ bool AllDigits(const QString& text) {
 }
 
 // The application's title, under which its plain messages are shown.
-QString ApplicationTitle() { return MainForm ? MainForm->windowTitle() : QCoreApplication::applicationName(); }
+QString ApplicationTitle() { return MainFrame() ? Frame::FrameCaption() : QCoreApplication::applicationName(); }
 
 // A message with an OK button alone, without beep or icon.
 void ShowPlainMessage(const QString& text) {
