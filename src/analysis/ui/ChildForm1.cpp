@@ -24,6 +24,7 @@
 #include "analysis/AnalysisReport.h"
 #include "analysis/Compute.h"
 #include "analysis/ReportFiles.h"
+#include "analysis/SettingLists.h"
 #include "analysis/ui/LaneGroupTable.h"
 #include "analysis/ui/PhasePlanEditor.h"
 #include "app/AboutForm.h"
@@ -253,20 +254,13 @@ void TChiForm1::BuildHeaderPanel() {
 
 void TChiForm1::BuildSignalLists() {
     // The signal control and the coordination, right of the city list.
-    const QStringList kinds = IsEnglishEdition()
-        ? QStringList{QStringLiteral("Pretimed Control"), QStringLiteral("Traffic-actuated Control"),
-                      QStringLiteral("Non Traffic-actuated Control ")}
-        : QStringList{QStringLiteral("定時控制"), QStringLiteral("觸動時相"), QStringLiteral("非觸動時相")};
-    const QStringList coordinations = IsEnglishEdition()
-        ? QStringList{QStringLiteral("Isolated "), QStringLiteral("Coordinated")}
-        : QStringList{QStringLiteral("獨立交叉口"), QStringLiteral("連鎖交叉口")};
     auto* label = new QLabel(EditionText(u"號誌控制方式", "Signal Control Type"), gbox_pos);
     cbo_signal1 = new QComboBox(gbox_pos);
     cbo_signal1->setObjectName(QStringLiteral("cbo_signal1"));
-    cbo_signal1->addItems(kinds);
+    cbo_signal1->addItems(SignalKindNames(CurrentEdition()));
     cbo_signal = new QComboBox(gbox_pos);
     cbo_signal->setObjectName(QStringLiteral("cbo_signal"));
-    cbo_signal->addItems(coordinations);
+    cbo_signal->addItems(CoordinationNames(CurrentEdition()));
     // Drop-down lists: a typed text would give no item, and a project saved
     // with none could not be read back.
     cbo_signal1->setEditable(false);

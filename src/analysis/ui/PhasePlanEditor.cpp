@@ -17,6 +17,7 @@
 #include "analysis/PhaseGreens.h"
 #include "analysis/ProjectFields.h"
 #include "analysis/ReportFiles.h"
+#include "analysis/SettingLists.h"
 #include "analysis/ui/ChildForm1.h"
 #include "analysis/ui/LaneGroupTable.h"
 #include "app/Frame.h"
@@ -77,20 +78,6 @@ void SetFieldColour(QWidget* field, const QColor& colour) {
 }
 
 QColor ButtonFace() { return QApplication::palette().color(QPalette::Button); }
-
-QStringList PlanNames() {
-    if (IsEnglishEdition())
-        return {QStringLiteral("Choose Phase"),
-                QStringLiteral("Permitted (EW)"),
-                QStringLiteral("Permitted (ES)"),
-                QStringLiteral("Protected with 3 Phases(NW)"),
-                QStringLiteral("Protected with 3 Phases(ES)"),
-                QStringLiteral("Protected with 4 Phases(NW)"),
-                QStringLiteral("Protected with 4 Phases(ES)")};
-    return {QStringLiteral("請選擇"),           QStringLiteral("簡單二時相(EW)"),     QStringLiteral("簡單二時相(NS)"),
-            QStringLiteral("左轉保護三時相(EW)"), QStringLiteral("左轉保護三時相(NS)"), QStringLiteral("左轉保護四時相(EW)"),
-            QStringLiteral("左轉保護四時相(NS)")};
-}
 
 // A frame drawn with a sky-blue pen two pixels wide, inside its bounds, not filled.
 class ShapeFrame : public QWidget {
@@ -153,7 +140,7 @@ void PhasePlanEditor::BuildDesignedControls(QGroupBox* box) {
     Label3 = MakeLabel(box, "Label3", EditionText(u"常用時相", "Phase "), 12, 56);
     cbo_phase = new QComboBox(box);
     cbo_phase->setObjectName(QStringLiteral("cbo_phase"));
-    cbo_phase->addItems(PlanNames());
+    cbo_phase->addItems(PhasePlanNames(CurrentEdition()));
     cbo_phase->setGeometry(fieldLeft, 52, 248 - fieldLeft, 24);
     cbo_phase->setCurrentIndex(0);
     WheelOnlyWithFocus(cbo_phase);  // a wheel turned over it never rebuilds the plan

@@ -1,10 +1,12 @@
 #include "platform/ui/CanvasImage.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSaveFile>
+
+#include "platform/FileWrites.h"
 
 CanvasImage::CanvasImage(int width, int height, QWidget* parent)
     : QWidget(parent), picture_(width, height, QImage::Format_RGB32) {
@@ -75,15 +77,13 @@ void CanvasImage::Polygon(std::span<const QPoint> points) {
 }
 
 bool CanvasImage::SaveBitmap(const QString& path) const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture_.save(&buffer, "BMP")) return false;
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo(folder).isDir()) QDir().mkpath(folder);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!picture_.save(&file, "BMP")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFileWhole(path, bytes);
 }
 
 void CanvasImage::paintEvent(QPaintEvent*) {
