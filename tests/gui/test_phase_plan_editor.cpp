@@ -828,6 +828,17 @@ TEST_F(PhasePlanEditorTest, TheCycleLagsBehindARefusedGreen) {
     EXPECT_EQ(e->edt_cycle->text(), QStringLiteral("4"));
 }
 
+TEST_F(PhasePlanEditorTest, ClosingWithOneKeyTypedInAnIntervalAsksBeforeTheValueIsLost) {
+    TypeOver(e->edt_green[0], QStringLiteral("7"));
+    ASSERT_FALSE(w->ProjectModified);  // the first key finds the field unchanged
+    recorder->answers = {MessageAnswer::Cancel};
+    Close(w);
+    ASSERT_EQ(recorder->boxes.size(), 1);
+    EXPECT_EQ(recorder->boxes[0].caption, QStringLiteral("WEXO ZADAZI"));
+    EXPECT_EQ(e->edt_cycle->text(), QStringLiteral("7"));  // accepted on leaving
+    EXPECT_TRUE(w->SignalDirty);
+}
+
 TEST_F(PhasePlanEditorTest, AnAcceptedGreenGivesThePhasesLaneGroupsTheirNewGreenOnly) {
     Pick(1);
     Press(8);  // north through in phase 2

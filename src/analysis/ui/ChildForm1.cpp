@@ -499,8 +499,9 @@ void TChiForm1::cbo_signal1Change() { ArrivalTypeChange(); }
 
 void TChiForm1::closeEvent(QCloseEvent* event) {
     // Closing leaves the field being edited: a value typed into a cell of the
-    // table counts before the save question is asked.
+    // table or a field of the phase plan counts before the save question is asked.
     LaneTable->LeaveEditedCell();
+    PhaseEditor->LeaveEditedField();
     ProjectWindow::closeEvent(event);
 }
 

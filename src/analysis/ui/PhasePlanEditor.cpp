@@ -726,6 +726,25 @@ void PhasePlanEditor::ShowModel() {
 // ---------------------------------------------------------------------------
 // Keys and leaving the fields
 
+bool PhasePlanEditor::IntervalOf(const QObject* field, Interval* kind, int* p) const {
+    for (int q = 0; q < kPhases && built_; ++q)
+        for (Interval k : {Interval::Green, Interval::Amber, Interval::Red})
+            if (field == IntervalField(k, q)) {
+                *kind = k;
+                *p = q;
+                return true;
+            }
+    return false;
+}
+
+void PhasePlanEditor::LeaveEditedField() {
+    QWidget* focus = QApplication::focusWidget();
+    Interval kind;
+    int p = 0;
+    if (focus && focus == edt_phaseN) Handle([&] { edt_phaseNExit(); });
+    else if (focus && IntervalOf(focus, &kind, &p)) Handle([&] { IntervalExit(kind, p); });
+}
+
 bool PhasePlanEditor::eventFilter(QObject* watched, QEvent* event) {
     const bool key = event->type() == QEvent::KeyPress;
     bool exit = false;
@@ -736,15 +755,11 @@ bool PhasePlanEditor::eventFilter(QObject* watched, QEvent* event) {
     }
     if (!key && !exit) return false;
     const int k = key ? static_cast<QKeyEvent*>(event)->key() : 0;
-    if (watched == edt_phaseN) {
+    Interval kind;
+    int p = 0;
+    if (watched == edt_phaseN)
         Handle([&] { key ? edt_phaseNKeyDown(k) : edt_phaseNExit(); });
-        return false;
-    }
-    for (int p = 0; p < kPhases && built_; ++p)
-        for (Interval kind : {Interval::Green, Interval::Amber, Interval::Red})
-            if (watched == IntervalField(kind, p)) {
-                Handle([&] { key ? IntervalKeyDown(kind, p, k) : IntervalExit(kind, p); });
-                return false;
-            }
+    else if (IntervalOf(watched, &kind, &p))
+        Handle([&] { key ? IntervalKeyDown(kind, p, k) : IntervalExit(kind, p); });
     return false;
 }

@@ -59,6 +59,9 @@ public:
     void ShowModel();
     // The phase count the editor is laid out for.
     int LaidOutCount() const { return laidOut_; }
+    // Leaving the window while the phase count or an interval field holds
+    // the focus counts as leaving that field, so what was typed there counts.
+    void LeaveEditedField();
 
     // Handlers of the designed controls, also run by code.
     void edt_phaseNKeyDown(int key);
@@ -133,6 +136,8 @@ private:
     void BuildDesignedControls(QGroupBox* gbox_signal);
     void DestroyPhaseControls();
     MarkedLineEdit* IntervalField(Interval kind, int p) const;
+    // The interval field `field` is, if it is one.
+    bool IntervalOf(const QObject* field, Interval* kind, int* p) const;
     void EnablePhaseFields(int p, bool on, bool colour);
     void SetMovementButtons(bool on);
     void ShowPlanItem0();
