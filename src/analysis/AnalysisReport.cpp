@@ -445,6 +445,7 @@ private:
 
 }  // namespace
 
+
 QString AnalysisReportTitle(Edition edition) {
     return QStringLiteral("KUV WEXO ") + ProductTitle() + EditionText(edition, u"(分析性模式)", "");
 }

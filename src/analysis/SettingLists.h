@@ -6,8 +6,8 @@
 
 #include "platform/Edition.h"
 
-QStringList CityNames(Edition edition);         // CityIndex 0..7
-QStringList SignalKindNames(Edition edition);   // SignalKind 0..2
-QStringList CoordinationNames(Edition edition); // Coordinated 0..1
+QStringList CityNames(Edition edition = CurrentEdition());          // CityIndex 0..7
+QStringList SignalKindNames(Edition edition = CurrentEdition());    // SignalKind 0..2
+QStringList CoordinationNames(Edition edition = CurrentEdition());  // Coordinated 0..1
 // PhasePlan 0..6; item 0 is the list's prompt, which the report never writes.
-QStringList PhasePlanNames(Edition edition);
+QStringList PhasePlanNames(Edition edition = CurrentEdition());

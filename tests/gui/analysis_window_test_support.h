@@ -20,8 +20,6 @@
 #include "doubles/ui/RecordingHelp.h"
 #include "doubles/ui/RecordingShell.h"
 
-inline QString TablesSourceFolder() { return QStringLiteral(TEST_DATA_DIR "/../../resources/tables"); }
-
 inline QString ReadReport(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return QString();
@@ -32,9 +30,7 @@ class AnalysisWindowTest : public FrameTestBase {
 protected:
     void SetUp() override {
         FrameTestBase::SetUp();
-        // The default parameter tables in the working folder, as a user has them.
-        for (const QString& name : QDir(TablesSourceFolder()).entryList({QStringLiteral("*.ini")}))
-            QFile::copy(QDir(TablesSourceFolder()).filePath(name), work.filePath(name));
+        CopyDefaultTables(work);
         frame = std::make_unique<TMainForm>();
         AboutBox = new TAboutBox(frame.get());
         frame->show();
@@ -93,8 +89,7 @@ protected:
 struct ScreenshotRun {
     ScreenshotRun() : outDir(qEnvironmentVariable("JUNCTA_SCREENSHOT_DIR")), oldCwd(QDir::currentPath()) {
         QDir().mkpath(outDir);
-        for (const QString& name : QDir(TablesSourceFolder()).entryList({QStringLiteral("*.ini")}))
-            QFile::copy(QDir(TablesSourceFolder()).filePath(name), QDir(work.path()).filePath(name));
+        CopyDefaultTables(QDir(work.path()));
         QDir::setCurrent(work.path());
     }
     ~ScreenshotRun() {

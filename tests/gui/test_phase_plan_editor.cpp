@@ -684,6 +684,9 @@ TEST_F(PhasePlanEditorTest, WithThreePhasesTheLastBecomesThePedestrianPhase) {
     Commit(e->edt_green[2], QStringLiteral("20"));
     t->chk_pedconf[4]->setEnabled(true);
     t->chk_pedconf[4]->setChecked(true);
+    w->Project.Groups[4].ConflictPeds = QStringLiteral("120");
+    w->Project.Groups[4].CornerStorage = QStringLiteral("3");
+    w->Project.Groups[4].Fp = QStringLiteral("0.85");
     w->Project.Groups[20].LaneType = QStringLiteral("6");
     QTest::mouseClick(e->chk_scramble, Qt::LeftButton);
     EXPECT_TRUE(recorder->boxes.isEmpty());
@@ -705,7 +708,13 @@ TEST_F(PhasePlanEditorTest, WithThreePhasesTheLastBecomesThePedestrianPhase) {
         EXPECT_FALSE(t->edt_ped[g]->isEnabled()) << g;
         EXPECT_FALSE(t->edt_corner[g]->isEnabled()) << g;
     }
+    // The box that was ticked had the effect of its untick: no pedestrians,
+    // no corner storage, no pedestrian factor.
     EXPECT_FALSE(w->Project.Groups[4].HasPedConflict);
+    EXPECT_EQ(w->Project.Groups[4].ConflictPeds, QStringLiteral("0"));
+    EXPECT_EQ(w->Project.Groups[4].CornerStorage, QStringLiteral("0"));
+    EXPECT_EQ(w->Project.Groups[4].Fp, QStringLiteral("1.0"));
+    EXPECT_EQ(t->edt_ped[4]->text(), QStringLiteral("0"));
     // Lane types wait for the next classification; the last phase keeps its time.
     EXPECT_EQ(w->Project.Groups[20].LaneType, QStringLiteral("6"));
     EXPECT_EQ(e->edt_cycle->text(), QStringLiteral("60"));

@@ -133,6 +133,7 @@ void TChiForm1::BuildLayout() {
     gbox_pos = new QGroupBox(EditionText(u"地區型態", "Area Type"), data_area);
     gbox_pos->setObjectName(QStringLiteral("gbox_pos"));
     gbox_pos->resize(700, 60);
+    BuildCityList();
 
     gbox_signal = new QGroupBox(EditionText(u"時相設定", "Phase movement Setup"), data_area);
     gbox_signal->setObjectName(QStringLiteral("gbox_signal"));
@@ -257,10 +258,10 @@ void TChiForm1::BuildSignalLists() {
     auto* label = new QLabel(EditionText(u"號誌控制方式", "Signal Control Type"), gbox_pos);
     cbo_signal1 = new QComboBox(gbox_pos);
     cbo_signal1->setObjectName(QStringLiteral("cbo_signal1"));
-    cbo_signal1->addItems(SignalKindNames(CurrentEdition()));
+    cbo_signal1->addItems(SignalKindNames());
     cbo_signal = new QComboBox(gbox_pos);
     cbo_signal->setObjectName(QStringLiteral("cbo_signal"));
-    cbo_signal->addItems(CoordinationNames(CurrentEdition()));
+    cbo_signal->addItems(CoordinationNames());
     // Drop-down lists: a typed text would give no item, and a project saved
     // with none could not be read back.
     cbo_signal1->setEditable(false);
@@ -343,16 +344,7 @@ void TChiForm1::FormCreate() {
     // 8. The phase plan editor's run-time controls, then the lane-group table.
     PhaseEditor->BuildPhaseControls();
     LaneTable->BuildLaneGroupControls();
-    connect(LaneTable, &LaneGroupTable::cellKeyDown, this, &TChiForm1::LaneCellKeyDown);
-    connect(LaneTable, &LaneGroupTable::arrivalChange, this, &TChiForm1::ArrivalTypeChange);
-    // Every change that reaches the project through the table marks it, so
-    // closing asks before the change is lost: a typed value when the field
-    // is left or clicked again, a box, an up-down, the volume button.
-    connect(LaneTable, &LaneGroupTable::cellExit, this, &TChiForm1::LaneCellEdited);
-    connect(LaneTable, &LaneGroupTable::cellClick, this, &TChiForm1::LaneCellEdited);
-    connect(LaneTable, &LaneGroupTable::boxClick, this, [this] { MarkModified(); });
-    connect(LaneTable, &LaneGroupTable::upDownClick, this, [this] { MarkModified(); });
-    connect(LaneTable, &LaneGroupTable::volumeClick, this, [this] { MarkModified(); });
+    ConnectLaneGroupTable();
     // 9. The report file of this window, created empty.
     EnsurePrivateFolder(ReportFolder());
     ReportPath = ReportFilePath();
@@ -463,31 +455,6 @@ bool TChiForm1::eventFilter(QObject* watched, QEvent* event) {
     return ProjectWindow::eventFilter(watched, event);
 }
 
-// ---------------------------------------------------------------------------
-// Lane-group table: the mark of a typed change, the help key of the cells
-// that have no validator, and the arrival type
-
-void TChiForm1::LaneCellEdited(LaneCell family, int index) {
-    auto* edit = qobject_cast<QLineEdit*>(LaneTable->CellAt(family, index));
-    if (edit && edit->isModified()) MarkModified();
-}
-
-void TChiForm1::LaneCellKeyDown(LaneCell family, int index, QKeyEvent* event) {
-    // A key pressed in a field that holds a typed change marks the project.
-    LaneCellEdited(family, index);
-    if (event->key() != Qt::Key_F1) return;
-    switch (family) {
-    case LaneCell::Median: case LaneCell::Sep: case LaneCell::MotoArea: case LaneCell::MotoWidth:
-    case LaneCell::AdjBus: case LaneCell::BusStop: case LaneCell::CurbPark: case LaneCell::PedConflict:
-    case LaneCell::Arrival: case LaneCell::Discharge: case LaneCell::Fv: case LaneCell::Fg:
-    case LaneCell::Fb: case LaneCell::Fs: case LaneCell::Fz: case LaneCell::Fp:
-        ShowHelpTopic(kHeaderHelpTopic);
-        break;
-    default:  // the input fields answer F1 through their validators
-        break;
-    }
-}
-
 void TChiForm1::ArrivalTypeChange() {
     MarkModified();
     if (Frame* frame = MainFrame())
@@ -546,10 +513,12 @@ void TChiForm1::ShowProject() {
     settingDate_ = true;
     DateTimePicker->setDate(h.AnalysisDate);
     settingDate_ = false;
+    cbo_pos->setCurrentIndex(Project.Settings.CityIndex);
     cbo_signal1->setCurrentIndex(Project.Settings.SignalKind);
     cbo_signal->setCurrentIndex(Project.Settings.Coordinated);
     PhaseEditor->ShowModel();
     LaneTable->ShowModel();
+    ShowLaneGeometry();
 }
 
 // ---------------------------------------------------------------------------

@@ -82,6 +82,41 @@ public:
     // a group changed its height.
     void RestackGroups();
 
+    // ---- lane geometry, the lane-group input checks and the volumes ----
+    // (ChildForm1Lanes.cpp)
+    // Lays approach `approach` out for seven lane positions (separated) or
+    // six, classifies its lane groups again and clears the lane counts of
+    // positions 4, 5 and 6; then marks the project and rewrites the report.
+    // The separation box runs it; so does whoever fills a window from a file,
+    // before the lane counts.
+    void SetApproachSeparation(int approach, bool separated);
+
+    // The validators of the typed lane-group and approach fields, one per
+    // family. Each serves its field's key presses (`key`), leaving the field
+    // and clicks into it, for the lane group (or approach) `index`: a key in
+    // a field holding a typed change marks the project; Enter or leaving
+    // such a field checks the value and applies it or puts the field's value
+    // back; F1 opens help; a click sets the frame's clipboard commands.
+    enum class CellEvent { KeyDown, Exit, Click };
+    void ValidateLanes(int index, CellEvent event, int key = 0);
+    void ValidateLaneWidth(int index, CellEvent event, int key = 0);
+    void ValidateLaneType(int index, CellEvent event, int key = 0);
+    void ValidateGrade(int index, CellEvent event, int key = 0);
+    void ValidateBusStopDistance(int index, CellEvent event, int key = 0);
+    void ValidateBusRate(int index, CellEvent event, int key = 0);
+    void ValidateParkingRate(int index, CellEvent event, int key = 0);
+    void ValidatePedestrians(int index, CellEvent event, int key = 0);
+    void ValidateCornerStorage(int index, CellEvent event, int key = 0);
+    void ValidateAreaDepth(int index, CellEvent event, int key = 0);
+    void ValidateAreaOccupancy(int index, CellEvent event, int key = 0);
+
+    // The volume button of a lane group: opens the volume dialog on this
+    // window's volumes and peak-hour factors.
+    void OpenVolumeDialog(int laneGroup);
+
+    // The city list: a user's choice marks the project and rewrites the report.
+    void cbo_posChange();
+
     // Status bar panel 0 / 1 of the window's own status bar.
     QString StatusPanelText(int panel) const;
 
@@ -111,6 +146,7 @@ public:
     QPushButton* btn_hide = nullptr;
     QPushButton* btn_openfile = nullptr;
     QGroupBox* gbox_pos = nullptr;
+    QComboBox* cbo_pos = nullptr;
     QComboBox* cbo_signal1 = nullptr;  // signal control (SignalKind)
     QComboBox* cbo_signal = nullptr;   // isolated or coordinated
     QGroupBox* gbox_signal = nullptr;
@@ -139,8 +175,28 @@ private:
     void BuildQuickMenu();
     void StackGroups(int firstTop);
     void HeaderKeyDown(MarkedLineEdit* field, int key);
+
+    // Lane-group table handlers (ChildForm1Lanes.cpp).
+    void BuildCityList();
+    void ConnectLaneGroupTable();
     void LaneCellKeyDown(LaneCell family, int index, QKeyEvent* event);
+    void LaneCellExit(LaneCell family, int index);
+    void LaneCellClick(LaneCell family, int index);
     void LaneCellEdited(LaneCell family, int index);
+    void LaneBoxClick(LaneCell family, int index);
+    void LaneUpDownClick(LaneCell family, int laneGroup);
+    void ValidateLaneCell(LaneCell family, int index, CellEvent event, int key);
+    void CheckLaneCell(LaneCell family, int index);
+    void AcceptLaneCell(LaneCell family, int index);
+    // The lane-geometry rules on the cells.
+    void ApplyActivationRule(int laneGroup);
+    void ApplyBanOfferRule();
+    void ApplyMotoAreaVisibilityRule();
+    void ApplyMotoAreaWidthRule(int approach);
+    void ShowSeparationLayout(int approach, bool separated);
+    // What the cells show of the geometry after the project was put into them.
+    void ShowLaneGeometry();
+    bool validating_ = false;  // a check in progress: its own message box does not check again
     void DateTimePickerChange();
     FilePanel* filePanel_ = nullptr;
     QLabel* statusPanels_[2] = {nullptr, nullptr};

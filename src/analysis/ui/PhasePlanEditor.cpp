@@ -140,7 +140,7 @@ void PhasePlanEditor::BuildDesignedControls(QGroupBox* box) {
     Label3 = MakeLabel(box, "Label3", EditionText(u"常用時相", "Phase "), 12, 56);
     cbo_phase = new QComboBox(box);
     cbo_phase->setObjectName(QStringLiteral("cbo_phase"));
-    cbo_phase->addItems(PhasePlanNames(CurrentEdition()));
+    cbo_phase->addItems(PhasePlanNames());
     cbo_phase->setGeometry(fieldLeft, 52, 248 - fieldLeft, 24);
     cbo_phase->setCurrentIndex(0);
     WheelOnlyWithFocus(cbo_phase);  // a wheel turned over it never rebuilds the plan
