@@ -11,9 +11,6 @@
 #include "analysis/ReportFiles.h"
 #include "platform/Edition.h"
 
-// The names of the cities (CityIndex 0 to 7) as the report writes them.
-QStringList CityNames(Edition edition = CurrentEdition());
-
 // The title of the analysis report in the given edition.
 QString AnalysisReportTitle(Edition edition);
 

@@ -25,7 +25,9 @@
 #include "analysis/AnalysisReport.h"
 #include "analysis/Compute.h"
 #include "analysis/ReportFiles.h"
+#include "analysis/SettingLists.h"
 #include "analysis/ui/LaneGroupTable.h"
+#include "analysis/ui/PhasePlanEditor.h"
 #include "app/AboutForm.h"
 #include "app/Frame.h"
 #include "platform/Edition.h"
@@ -33,10 +35,12 @@
 #include "platform/Numbers.h"
 #include "platform/UserFolders.h"
 #include "platform/ui/Browser.h"
+#include "platform/ui/HelpKey.h"
 #include "platform/ui/HtmlHelp.h"
 #include "platform/ui/MarkedLineEdit.h"
 #include "platform/ui/FilePanel.h"
 #include "platform/ui/ShellOpen.h"
+#include "platform/ui/WheelFocus.h"
 #include "project/ProjectFileName.h"
 
 namespace {
@@ -135,6 +139,10 @@ void TChiForm1::BuildLayout() {
     gbox_signal = new QGroupBox(EditionText(u"時相設定", "Phase movement Setup"), data_area);
     gbox_signal->setObjectName(QStringLiteral("gbox_signal"));
     gbox_signal->resize(700, 350);
+    BuildSignalLists();
+    PhaseEditor = new PhasePlanEditor(*this, gbox_signal);
+    edt_phaseN = PhaseEditor->edt_phaseN;
+    edt_cycle = PhaseEditor->edt_cycle;
 
     LaneTable = new LaneGroupTable(Project, data_area);
     gbox_geoflow = LaneTable->gbox_geoflow;
@@ -250,6 +258,40 @@ void TChiForm1::BuildHeaderPanel() {
     DateTimePicker->installEventFilter(this);
 }
 
+void TChiForm1::BuildSignalLists() {
+    // The signal control and the coordination, right of the city list.
+    auto* label = new QLabel(EditionText(u"號誌控制方式", "Signal Control Type"), gbox_pos);
+    cbo_signal1 = new QComboBox(gbox_pos);
+    cbo_signal1->setObjectName(QStringLiteral("cbo_signal1"));
+    cbo_signal1->addItems(SignalKindNames());
+    cbo_signal = new QComboBox(gbox_pos);
+    cbo_signal->setObjectName(QStringLiteral("cbo_signal"));
+    cbo_signal->addItems(CoordinationNames());
+    // Drop-down lists: a typed text would give no item, and a project saved
+    // with none could not be read back.
+    cbo_signal1->setEditable(false);
+    cbo_signal->setEditable(false);
+    WheelOnlyWithFocus(cbo_signal1);
+    WheelOnlyWithFocus(cbo_signal);
+    cbo_signal->adjustSize();
+    cbo_signal1->adjustSize();
+    label->adjustSize();
+    const int top = 24;
+    cbo_signal->move(gbox_pos->width() - 10 - cbo_signal->width(), top);
+    cbo_signal1->move(cbo_signal->x() - 6 - cbo_signal1->width(), top);
+    label->move(cbo_signal1->x() - 6 - label->width(), top + (cbo_signal1->height() - label->height()) / 2);
+    IntersectionSettings& settings = Project.Settings;
+    cbo_signal1->setCurrentIndex(settings.SignalKind);
+    cbo_signal->setCurrentIndex(settings.Coordinated);
+    connect(cbo_signal1, &QComboBox::currentIndexChanged, this, [&settings](int i) { settings.SignalKind = i; });
+    connect(cbo_signal, &QComboBox::currentIndexChanged, this, [&settings](int i) { settings.Coordinated = i; });
+    // The user's choice asks for a new computation; a choice made by code does not.
+    connect(cbo_signal1, &QComboBox::activated, this, &TChiForm1::cbo_signal1Change);
+    connect(cbo_signal, &QComboBox::activated, this, &TChiForm1::cbo_signal1Change);
+    AnswerHelpKey(cbo_signal1, kHeaderHelpTopic);
+    AnswerHelpKey(cbo_signal, kHeaderHelpTopic);
+}
+
 void TChiForm1::BuildFilePanel() {
     // "Devazi Zozazuredodu Files (*.ZUL)|*.ZUL|All files (*.*)|*.*"
     auto* panel = new FilePanel(QStringLiteral("Devazi Zozazuredodu Files (*.ZUL)"), sbox_main);
@@ -262,6 +304,8 @@ void TChiForm1::BuildFilePanel() {
     FilterComboBox1 = panel->FilterComboBox1;
     connect(panel, &FilePanel::fileDoubleClicked, this, &TChiForm1::FileListBox1DblClick);
 }
+
+void TChiForm1::RestackGroups() { StackGroups(gbox_pos->y()); }
 
 void TChiForm1::StackGroups(int firstTop) {
     gbox_pos->move(0, firstTop);
@@ -302,7 +346,8 @@ void TChiForm1::FormCreate() {
     if (frame)
         for (int k = 0; k < kParameterTableCount; ++k) paths[k] = frame->ParamFilePaths[k];
     Tables = LoadParameterTables(paths);
-    // 8. The lane-group table (the phase plan group keeps its place above it).
+    // 8. The phase plan editor's run-time controls, then the lane-group table.
+    PhaseEditor->BuildPhaseControls();
     LaneTable->BuildLaneGroupControls();
     ConnectLaneGroupTable();
     // 9. The report file of this window, created empty.
@@ -422,10 +467,13 @@ void TChiForm1::ArrivalTypeChange() {
             EditionText(u"請按計算鈕進行計算!", "Please Click \"Calculate\" Button to analyze!"));
 }
 
+void TChiForm1::cbo_signal1Change() { ArrivalTypeChange(); }
+
 void TChiForm1::closeEvent(QCloseEvent* event) {
     // Closing leaves the field being edited: a value typed into a cell of the
-    // table counts before the save question is asked.
+    // table or a field of the phase plan counts before the save question is asked.
     LaneTable->LeaveEditedCell();
+    PhaseEditor->LeaveEditedField();
     ProjectWindow::closeEvent(event);
 }
 
@@ -471,6 +519,9 @@ void TChiForm1::ShowProject() {
     DateTimePicker->setDate(h.AnalysisDate);
     settingDate_ = false;
     cbo_pos->setCurrentIndex(Project.Settings.CityIndex);
+    cbo_signal1->setCurrentIndex(Project.Settings.SignalKind);
+    cbo_signal->setCurrentIndex(Project.Settings.Coordinated);
+    PhaseEditor->ShowModel();
     LaneTable->ShowModel();
     ShowLaneGeometry();
 }

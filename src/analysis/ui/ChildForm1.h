@@ -17,6 +17,7 @@
 
 class FilePanel;
 class LaneGroupTable;
+class PhasePlanEditor;
 class QKeyEvent;
 enum class LaneCell;
 class MarkedLineEdit;
@@ -82,6 +83,11 @@ public:
     // A lane group's arrival type was chosen: the project is marked and the
     // frame asks for a new computation.
     void ArrivalTypeChange();
+    // The signal control or the coordination was chosen: the same prompt.
+    void cbo_signal1Change();
+    // Lays the groups out again below the header panel (or its button) after
+    // a group changed its height.
+    void RestackGroups();
 
     // ---- lane geometry, the lane-group input checks and the volumes ----
     // (ChildForm1Lanes.cpp)
@@ -148,7 +154,10 @@ public:
     QPushButton* btn_openfile = nullptr;
     QGroupBox* gbox_pos = nullptr;
     QComboBox* cbo_pos = nullptr;
+    QComboBox* cbo_signal1 = nullptr;  // signal control (SignalKind)
+    QComboBox* cbo_signal = nullptr;   // isolated or coordinated
     QGroupBox* gbox_signal = nullptr;
+    PhasePlanEditor* PhaseEditor = nullptr;  // fills gbox_signal
     QPushButton* btn_OK = nullptr;
     LaneGroupTable* LaneTable = nullptr;  // gbox_geoflow and gbox_result with their cells
     QGroupBox* gbox_geoflow = nullptr;
@@ -169,6 +178,7 @@ private:
     void BuildLayout();
     void BuildHeaderPanel();
     void BuildFilePanel();
+    void BuildSignalLists();
     void FormCreate();
     void BuildQuickMenu();
     void StackGroups(int firstTop);

@@ -20,12 +20,14 @@
 #include "analysis/LaneGeometry.h"
 #include "analysis/LaneInputChecks.h"
 #include "analysis/PhaseGreens.h"
+#include "analysis/SettingLists.h"
 #include "analysis/ui/LaneGroupTable.h"
 #include "analysis/ui/Volume.h"
 #include "app/Frame.h"
 #include "platform/Edition.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/ui/HelpKey.h"
 #include "platform/ui/HtmlHelp.h"
 #include "platform/ui/UpDown.h"
 
@@ -34,22 +36,6 @@ namespace {
 constexpr int kHelpTopic = 10009;
 
 bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
-// F1 in a control that has no handler of its own opens a help topic.
-class HelpKey : public QObject {
-public:
-    HelpKey(int topic, QObject* parent) : QObject(parent), topic_(topic) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1)
-            ShowHelpTopic(topic_);
-        return false;
-    }
-
-private:
-    int topic_;
-};
 
 QString DefaultText(LaneCell family) {
     if (const FieldRow<LaneGroup>* row = LaneGroupFieldOf(family)) return QString::fromLatin1(row->Info.Default);
@@ -77,7 +63,7 @@ void TChiForm1::BuildCityList() {
     connect(cbo_pos, &QComboBox::currentIndexChanged, this, [this](int i) { Project.Settings.CityIndex = i; });
     // Only a choice of the user runs the handler, not one made by code.
     connect(cbo_pos, &QComboBox::activated, this, &TChiForm1::cbo_posChange);
-    cbo_pos->installEventFilter(new HelpKey(kHelpTopic, cbo_pos));
+    AnswerHelpKey(cbo_pos, kHelpTopic);
 }
 
 void TChiForm1::ConnectLaneGroupTable() {
