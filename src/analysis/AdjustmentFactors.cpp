@@ -214,23 +214,31 @@ void WriteGradeFactor(AnalysisProject& project, int approach) {
     for (int pos = 0; pos < kPositions; ++pos) project.Groups[size_t(LaneGroupIndex(approach, pos))].Fg = text;
 }
 
-void WriteBusStopFactor(AnalysisProject& project, const ParameterTables& tables, int g) {
-    LaneGroup& group = project.Groups[size_t(g)];
-    if (!group.HasBusStop) {
-        group.Fb = QStringLiteral("1.0");
-        return;
-    }
+QString BusStopFactorText(const AnalysisProject& project, const ParameterTables& tables, int g) {
+    const LaneGroup& group = project.Groups[size_t(g)];
     const float fb = BusStopFactor(tables, StrToInt(group.Lanes), StrToInt(group.BusFrequency),
                                    StrToInt(group.BusStopDistance));
-    group.Fb = FormatSig(fb, 3);
+    return FormatSig(fb, 3);
+}
+
+QString ParkingFactorText(const AnalysisProject& project, const ParameterTables& tables, int g,
+                          int approachLanes) {
+    return FormatSig(ParkingFactor(tables, approachLanes, StrToInt(project.Groups[size_t(g)].ParkingRate)), 3);
+}
+
+QString PedestrianFactorText(const AnalysisProject& project, const ParameterTables& tables, int g) {
+    if (CountSum(project.VolumeTable[size_t(g)], {0, 1, 2, 3, 4, 5, 6, 7, 8}) == 0.0f)
+        return QStringLiteral("1.0");
+    return FormatSig(PedestrianFactor(project, tables, g, TurningShare(project, g)), 3);
+}
+
+void WriteBusStopFactor(AnalysisProject& project, const ParameterTables& tables, int g) {
+    LaneGroup& group = project.Groups[size_t(g)];
+    group.Fb = group.HasBusStop ? BusStopFactorText(project, tables, g) : QStringLiteral("1.0");
 }
 
 void WriteParkingFactor(AnalysisProject& project, const ParameterTables& tables, int g,
                         int approachLanes) {
     LaneGroup& group = project.Groups[size_t(g)];
-    if (!group.HasCurbParking) {
-        group.Fs = QStringLiteral("1.0");
-        return;
-    }
-    group.Fs = FormatSig(ParkingFactor(tables, approachLanes, StrToInt(group.ParkingRate)), 3);
+    group.Fs = group.HasCurbParking ? ParkingFactorText(project, tables, g, approachLanes) : QStringLiteral("1.0");
 }

@@ -51,6 +51,17 @@ float PedestrianFactor(const AnalysisProject& project, const ParameterTables& ta
 // counts. Throws FloatingPointError when T is 0.
 float TurningShare(const AnalysisProject& project, int g);
 
+// Factor texts of lane group g as its inputs stand, whatever its boxes say:
+// Fb from its Lanes, BusFrequency and BusStopDistance; Fs from
+// `approachLanes` and its ParkingRate; Fp from its conflicting pedestrians,
+// corner storage and turning share. A lane group whose nine counts total 0
+// has no turning share: its Fp is "1.0", the factor without pedestrians.
+// All sig 3.
+QString BusStopFactorText(const AnalysisProject& project, const ParameterTables& tables, int g);
+QString ParkingFactorText(const AnalysisProject& project, const ParameterTables& tables, int g,
+                          int approachLanes);
+QString PedestrianFactorText(const AnalysisProject& project, const ParameterTables& tables, int g);
+
 // Writers of the factor texts.
 // Fg of all seven lane groups of approach a from its Grade text.
 void WriteGradeFactor(AnalysisProject& project, int approach);

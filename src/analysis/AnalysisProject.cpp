@@ -14,6 +14,14 @@ int MaxLanes(int position, bool separated) {
     return separated ? sep[position] : unsep[position];
 }
 
+bool PositionServesTurn(int position, bool separated, int turn) {
+    // Bit 0 left, bit 1 through, bit 2 right.
+    static constexpr unsigned char sep[kPositions] = {1, 3, 2, 6, 2, 6, 4};
+    static constexpr unsigned char unsep[kPositions] = {1, 3, 2, 7, 6, 4, 0};
+    if (position < 0 || position >= kPositions || turn < TurnLeft || turn > TurnRight) return false;
+    return ((separated ? sep : unsep)[position] >> turn) & 1;
+}
+
 QString LaneTypeName(int code) {
     static const char16_t* const names[] = {
         u"(無)",

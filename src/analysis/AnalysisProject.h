@@ -42,6 +42,13 @@ constexpr int OpposingApproach(int approach) { return approach ^ 1; }  // E<->W,
 // (0 where the position is not used).
 int MaxLanes(int position, bool separated);
 
+// Whether a lane position serves a turn (TurnLeft, TurnThrough, TurnRight),
+// as the position's name says: with separation 0 left, 1 left and through,
+// 2 through, 3 through and right, 4 through, 5 through and right, 6 right;
+// without 0 left, 1 left and through, 2 through, 3 all three, 4 through and
+// right, 5 right, 6 none.
+bool PositionServesTurn(int position, bool separated, int turn);
+
 // Lane-type names by code 0..8 (the hint of the lane-type field).
 QString LaneTypeName(int code);
 

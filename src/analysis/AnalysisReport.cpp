@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "analysis/ReportFiles.h"
+#include "analysis/SettingLists.h"
 #include "platform/Numbers.h"
 
 namespace {
@@ -29,46 +30,6 @@ QString ValueCell(const QString& value) {
 // A list item by index; an index outside the list gives an empty text.
 QString Item(const QStringList& items, int index) {
     return index >= 0 && index < items.size() ? items.at(index) : QString();
-}
-
-// The texts of a list in the edition `e`: each row holds the Chinese and the
-// English text of one item.
-QStringList EditionList(Edition e, std::initializer_list<std::pair<const char16_t*, const char*>> items) {
-    QStringList list;
-    for (const auto& [zh, en] : items) list << EditionText(e, zh, en);
-    return list;
-}
-
-QStringList Cities(Edition e) {
-    return EditionList(e, {{u"臺北", "Taipei"},
-                           {u"桃園", "Taoyuan "},
-                           {u"中壢", "Chungli "},
-                           {u"新竹", "Hsinchu "},
-                           {u"臺中", "Taichung "},
-                           {u"台南", "Tainan"},
-                           {u"嘉義", "Chiayi "},
-                           {u"其他地區", "Others"}});
-}
-
-QStringList SignalKinds(Edition e) {
-    return EditionList(e, {{u"定時控制", "Pretimed Control"},
-                           {u"觸動時相", "Traffic-actuated Control"},
-                           {u"非觸動時相", "Non Traffic-actuated Control "}});
-}
-
-QStringList Coordinations(Edition e) {
-    return EditionList(e, {{u"獨立交叉口", "Isolated "}, {u"連鎖交叉口", "Coordinated"}});
-}
-
-// Index 0 ("choose a plan") is never written.
-QStringList PhasePlans(Edition e) {
-    return EditionList(e, {{u"請選擇", "Choose Phase"},
-                           {u"簡單二時相(EW)", "Permitted (EW)"},
-                           {u"簡單二時相(NS)", "Permitted (ES)"},
-                           {u"左轉保護三時相(EW)", "Protected with 3 Phases(NW)"},
-                           {u"左轉保護三時相(NS)", "Protected with 3 Phases(ES)"},
-                           {u"左轉保護四時相(EW)", "Protected with 4 Phases(NW)"},
-                           {u"左轉保護四時相(NS)", "Protected with 4 Phases(ES)"}});
 }
 
 class AnalysisReportWriter {
@@ -135,11 +96,11 @@ private:
                       R"(<tr><th align="center" colspan=6 >Area Type</th></tr>)"));
         F(QStringLiteral(R"(<tr><td width=210 align="center">)") +
           EditionText(edition_, u"所在都市：", "City：") + QStringLiteral("</td><td width=210>") +
-          Item(Cities(edition_), s.CityIndex) + QStringLiteral("</td>"));
+          Item(CityNames(edition_), s.CityIndex) + QStringLiteral("</td>"));
         F(QStringLiteral(R"(<td width=280 align="center">)") +
           EditionText(edition_, u"號誌控制方式：", "Signal Control Type：") +
-          QStringLiteral("</td><td width=200>") + Item(SignalKinds(edition_), s.SignalKind) + u' ' +
-          Item(Coordinations(edition_), s.Coordinated) + QStringLiteral("</td></tr>"));
+          QStringLiteral("</td><td width=200>") + Item(SignalKindNames(edition_), s.SignalKind) + u' ' +
+          Item(CoordinationNames(edition_), s.Coordinated) + QStringLiteral("</td></tr>"));
         F(kTableEnd);
     }
 
@@ -161,7 +122,7 @@ private:
           QStringLiteral("</td>"));
         if (s.PhasePlan != 0)
             F(label + EditionText(edition_, u"時相型態:", "Phases Type:") + value +
-              Item(PhasePlans(edition_), s.PhasePlan) + QStringLiteral("</td></tr>"));
+              Item(PhasePlanNames(edition_), s.PhasePlan) + QStringLiteral("</td></tr>"));
         else
             F(QStringLiteral("</tr>"));
         F(QStringLiteral(R"(<tr><td width=80 align="center" rowspan=)") +
@@ -483,6 +444,7 @@ private:
 };
 
 }  // namespace
+
 
 QString AnalysisReportTitle(Edition edition) {
     return QStringLiteral("KUV WEXO ") + ProductTitle() + EditionText(edition, u"(分析性模式)", "");

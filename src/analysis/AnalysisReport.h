@@ -5,6 +5,7 @@
 // their texts.
 
 #include <QString>
+#include <QStringList>
 
 #include "analysis/AnalysisProject.h"
 #include "analysis/ReportFiles.h"

@@ -17,18 +17,10 @@ int ConflictingMovement(int m) {
 
 // Movements (in the order left, through, right) that a lane position serves.
 std::vector<int> ServedMovements(int a, int position, bool separated) {
-    const int L = MovementIndex(a, TurnLeft), T = MovementIndex(a, TurnThrough),
-              R = MovementIndex(a, TurnRight);
-    switch (position) {
-        case 0: return {L};
-        case 1: return {L, T};
-        case 2: return {T};
-        case 3: return separated ? std::vector<int>{T, R} : std::vector<int>{L, T, R};
-        case 4: return separated ? std::vector<int>{T} : std::vector<int>{T, R};
-        case 5: return separated ? std::vector<int>{T, R} : std::vector<int>{R};
-        case 6: return separated ? std::vector<int>{R} : std::vector<int>{};
-    }
-    return {};
+    std::vector<int> movements;
+    for (int turn : {TurnLeft, TurnThrough, TurnRight})
+        if (PositionServesTurn(position, separated, turn)) movements.push_back(MovementIndex(a, turn));
+    return movements;
 }
 
 }  // namespace

@@ -562,11 +562,25 @@ void TMainForm::OnSubWindowActivated(QMdiSubWindow* sub) {
 void TMainForm::MergeChildMenus(MdiChildWindow* child) {
     for (QAction* a : mergedMenus_) menuBar()->removeAction(a);
     mergedMenus_.clear();
+    for (const QPointer<QAction>& a : mergedViewItems_) {
+        if (!a) continue;
+        ViewMenu->removeAction(a);
+        if (a->parent() == ViewMenu) delete a.data();  // the separator is the frame's own
+    }
+    mergedViewItems_.clear();
     if (!child) return;
     for (QMenu* m : child->OwnMenus()) {
         QAction* a = menuBar()->addMenu(m);
         if (a->objectName().isEmpty()) a->setObjectName(m->objectName());
         mergedMenus_.append(a);
+    }
+    const QList<QAction*> viewItems = child->OwnViewItems();
+    if (!viewItems.isEmpty()) {
+        mergedViewItems_.append(ViewMenu->addSeparator());
+        for (QAction* a : viewItems) {
+            ViewMenu->addAction(a);
+            mergedViewItems_.append(a);
+        }
     }
 }
 

@@ -213,6 +213,9 @@ private:
     std::unique_ptr<SingleInstanceGuard> guard_;
     bool secondInstance_ = false;
     QList<QAction*> mergedMenus_;
+    // The active window's View items after their separator; a closed window
+    // takes its items with it.
+    QList<QPointer<QAction>> mergedViewItems_;
     QList<QAction*> windowListActions_;
     QPointer<QWidget> lastActive_;
     bool startPosted_ = false;

@@ -8,6 +8,7 @@ class Browser;
 class MarkedLineEdit;
 struct ProjectFileContents;
 struct ProjectHeader;
+class QAction;
 class QMenu;
 
 // What the closing of the frame's last child window does to the frame's
@@ -33,6 +34,9 @@ public:
     // Menus of the window's own, shown in the frame's menu bar after Window
     // while the window is active (the Help menu of a project window).
     virtual QList<QMenu*> OwnMenus() const { return {}; }
+    // Items of the window's own, shown at the end of the frame's View menu
+    // after a separator while the window is active.
+    virtual QList<QAction*> OwnViewItems() const { return {}; }
 };
 
 enum class ProjectKind { Simulation = 0, Analysis = 1 };

@@ -26,3 +26,9 @@ QString EditionText(Edition edition, const QString& chinese, const QString& engl
 QString EditionText(Edition edition, const char16_t* chinese, const char* english) {
     return edition == Edition::English ? QString::fromUtf8(english) : QString::fromUtf16(chinese);
 }
+
+QStringList EditionList(Edition edition, std::initializer_list<std::pair<const char16_t*, const char*>> items) {
+    QStringList list;
+    for (const auto& [zh, en] : items) list << EditionText(edition, zh, en);
+    return list;
+}

@@ -1,5 +1,8 @@
 #pragma once
 #include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include <utility>
 
 // The two programs built from these sources differ in interface language and
 // in a few behaviours (project files without title and date rows, report
@@ -23,3 +26,6 @@ QString EditionText(const QString& chinese, const QString& english);
 // whatever the running one is.
 QString EditionText(Edition edition, const QString& chinese, const QString& english);
 QString EditionText(Edition edition, const char16_t* chinese, const char* english);
+// The texts of a list in an edition: each row holds the Chinese and the
+// English text of one item.
+QStringList EditionList(Edition edition, std::initializer_list<std::pair<const char16_t*, const char*>> items);

@@ -25,6 +25,11 @@ VolumeText ClassifyVolumeText(const QString& text) {
     return {VolumeTextKind::Valid, value};
 }
 
+bool QuickEntryResult::SameRow(const QuickEntryResult& other, int row) const {
+    return LaneCount[row] == other.LaneCount[row] && MovementUsed[row] == other.MovementUsed[row] &&
+           ApproachVolume[row] == other.ApproachVolume[row];
+}
+
 QuickEntryState::QuickEntryState() : laneEditing_(DefaultLaneEditing()) {}
 
 void QuickEntryState::SetLaneEditing(std::unique_ptr<LaneEditing> editing) {
@@ -43,6 +48,7 @@ void QuickEntryState::FormCreate(const QString& programFolder) {
 void QuickEntryState::FormShow() {
     Reset();
     Replay();
+    Shown = Result();
 }
 
 void QuickEntryState::Reset() {

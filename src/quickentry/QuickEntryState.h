@@ -53,6 +53,18 @@ enum class CommitOutcome { LeftAlone, Refused, Committed };
 
 enum class MouseButton { Left, Right, Middle };
 
+// What the dialog leaves for its opener, by approach row: the lanes by
+// lane-use type, the movements whose boxes are open and the committed volumes.
+struct QuickEntryResult {
+    std::array<LaneMix, kApproaches> LaneCount{};
+    std::array<std::array<std::uint8_t, kMovements>, kApproaches> MovementUsed{};
+    std::array<std::array<int, kMovements>, kApproaches> ApproachVolume{};
+
+    // True when approach row `row` holds the same lanes, movements in use and volumes.
+    bool SameRow(const QuickEntryResult& other, int row) const;
+    friend bool operator==(const QuickEntryResult&, const QuickEntryResult&) = default;
+};
+
 struct VolumeBox {
     QString Text;
     bool Enabled = false;  // an enabled box has the window colour, a disabled one the button face
@@ -89,6 +101,9 @@ struct QuickEntryData {
     std::array<std::array<int, kMovements>, kApproaches> InitVolume{};
     // 1 after confirm, 0 after cancel; untouched by anything else.
     std::uint8_t Accepted = 0;
+    // The result as the last showing's replay left it, before the user acted:
+    // an opener writes back only the approaches whose rows differ from it.
+    QuickEntryResult Shown;
 
     // ---- what the handlers read of the controls ----
     int Down = kNorthbound;  // the approach whose button is down (exactly one is)
@@ -99,6 +114,8 @@ struct QuickEntryData {
 
     // The approach whose button is down.
     int CurrentApproach() const { return Down; }
+    // LaneCount, MovementUsed and ApproachVolume as they stand.
+    QuickEntryResult Result() const { return {LaneCount, MovementUsed, ApproachVolume}; }
     // The layout shown on an approach's leg: the working copy for the current
     // approach, the saved row for the others; empty while the matching counts
     // are all zero.
@@ -120,7 +137,8 @@ public:
     // ---- creation and showing ----
     // Creation: the help file's name, the reset, the northbound glyphs.
     void FormCreate(const QString& programFolder);
-    // Every showing: the reset, then the replay of the input.
+    // Every showing: the reset, then the replay of the input; the result it
+    // leaves is kept in Shown.
     void FormShow();
     // Empties the sketch's lanes, every approach's rows and the controls.
     void Reset();

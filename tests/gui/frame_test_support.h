@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -21,6 +22,14 @@
 #include "doubles/RecordingMessages.h"
 #include "doubles/ui/RecordingBrowser.h"
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+// Copies the default parameter tables into `work`, as a user has them in
+// the working folder.
+inline void CopyDefaultTables(const QDir& work) {
+    const QDir tables(QStringLiteral(TEST_DATA_DIR "/../../resources/tables"));
+    for (const QString& name : tables.entryList({QStringLiteral("*.ini")}))
+        QFile::copy(tables.filePath(name), work.filePath(name));
+}
 
 class FrameTestBase : public ::testing::Test {
 protected:

@@ -33,77 +33,12 @@
 #include "platform/ui/HtmlHelp.h"
 #include "platform/ui/InputLimit.h"
 #include "platform/ui/ShellOpen.h"
+#include "analysis_window_test_support.h"
 #include "frame_test_support.h"
 #include "doubles/RecordingMessages.h"
 #include "doubles/ui/RecordingBrowser.h"
 #include "doubles/ui/RecordingHelp.h"
 #include "doubles/ui/RecordingShell.h"
-
-namespace {
-
-QString TablesSourceFolder() { return QStringLiteral(TEST_DATA_DIR "/../../resources/tables"); }
-
-QString ReadReport(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return QString();
-    return FromBig5(f.readAll());
-}
-
-}  // namespace
-
-class AnalysisWindowTest : public FrameTestBase {
-protected:
-    void SetUp() override {
-        FrameTestBase::SetUp();
-        // The default parameter tables in the working folder, as a user has them.
-        for (const QString& name : QDir(TablesSourceFolder()).entryList({QStringLiteral("*.ini")}))
-            QFile::copy(QDir(TablesSourceFolder()).filePath(name), work.filePath(name));
-        frame = std::make_unique<TMainForm>();
-        AboutBox = new TAboutBox(frame.get());
-        frame->show();
-        frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-    }
-    void TearDown() override {
-        AboutBox = nullptr;
-        // The frame goes with its children; nothing may ask a question now.
-        for (QMdiSubWindow* sub : frame->ClientArea()->subWindowList()) {
-            if (auto* w = qobject_cast<TChiForm1*>(sub->widget())) w->ProjectModified = false;
-            if (auto* p = dynamic_cast<ProjectWindow*>(sub->widget()))
-                for (MarkedLineEdit* f : p->HeaderFields()) f->SetModified(false);
-        }
-        frame->ClientArea()->closeAllSubWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        frame.reset();
-        FrameTestBase::TearDown();
-    }
-
-    TChiForm1* New() {
-        frame->FileNew();
-        return qobject_cast<TChiForm1*>(frame->ActiveChild());
-    }
-    RecordingBrowser* BrowserOf(TChiForm1* w) { return static_cast<RecordingBrowser*>(w->browser()); }
-    // Closes the window's child window as the frame's Close command does.
-    void Close(TChiForm1* w) {
-        frame->ClientArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
-        frame->FileCloseClick();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void TypeInto(QWidget* field, const QString& text) {
-        QTest::mouseClick(field, Qt::LeftButton);
-        QTest::keyClicks(field, text);
-    }
-    // Selects what the field holds and types over it.
-    void TypeOver(QWidget* field, const QString& text) {
-        QTest::mouseClick(field, Qt::LeftButton);
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(field, text);
-    }
-
-    std::unique_ptr<TMainForm> frame;
-    ScopedHelpRecorder help;
-    ScopedShellRecorder shell;
-};
 
 TEST_F(AnalysisWindowTest, NewMakesAnAnalysisWindowWithTheDefaultsOfANewProject) {
     TChiForm1* w = New();
@@ -656,22 +591,13 @@ TEST_F(AnalysisWindowTest, EnglishEditionCaptions) {
 //   JUNCTA_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -a \
 //     ./gui_tests --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*'
 TEST(AnalysisWindowScreenshot, DISABLED_NewWindowInEachEdition) {
-    const QString outDir = qEnvironmentVariable("JUNCTA_SCREENSHOT_DIR");
-    ASSERT_FALSE(outDir.isEmpty());
-    QDir().mkpath(outDir);
-    QTemporaryDir work;
-    const QString oldCwd = QDir::currentPath();
-    for (const QString& name : QDir(TablesSourceFolder()).entryList({QStringLiteral("*.ini")}))
-        QFile::copy(QDir(TablesSourceFolder()).filePath(name), QDir(work.path()).filePath(name));
-    QDir::setCurrent(work.path());
-    ScopedMessageRecorder recorder;
+    ScreenshotRun run;
+    ASSERT_TRUE(run.Ready());
+    const QString outDir = run.outDir;
     for (Edition e : {Edition::Chinese, Edition::English}) {
         SetEdition(e);
         auto frame = std::make_unique<TMainForm>();
-        frame->showMaximized();
-        frame->resize(1024, 768);
-        frame->FileNew();
-        auto* w = qobject_cast<TChiForm1*>(frame->ActiveChild());
+        TChiForm1* w = ScreenshotRun::NewWindow(*frame);
         ASSERT_NE(w, nullptr);
         QSignalSpy loaded(w->browser(), &Browser::NavigateComplete);
         loaded.wait(15000);
@@ -692,6 +618,4 @@ TEST(AnalysisWindowScreenshot, DISABLED_NewWindowInEachEdition) {
         frame->ClientArea()->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    SetEdition(Edition::Chinese);
-    QDir::setCurrent(oldCwd);
 }

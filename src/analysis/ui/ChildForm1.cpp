@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -24,7 +25,9 @@
 #include "analysis/AnalysisReport.h"
 #include "analysis/Compute.h"
 #include "analysis/ReportFiles.h"
+#include "analysis/SettingLists.h"
 #include "analysis/ui/LaneGroupTable.h"
+#include "analysis/ui/PhasePlanEditor.h"
 #include "app/AboutForm.h"
 #include "app/Frame.h"
 #include "platform/Edition.h"
@@ -32,10 +35,12 @@
 #include "platform/Numbers.h"
 #include "platform/UserFolders.h"
 #include "platform/ui/Browser.h"
+#include "platform/ui/HelpKey.h"
 #include "platform/ui/HtmlHelp.h"
 #include "platform/ui/MarkedLineEdit.h"
 #include "platform/ui/FilePanel.h"
 #include "platform/ui/ShellOpen.h"
+#include "platform/ui/WheelFocus.h"
 #include "project/ProjectFileName.h"
 
 namespace {
@@ -129,10 +134,15 @@ void TChiForm1::BuildLayout() {
     gbox_pos = new QGroupBox(EditionText(u"地區型態", "Area Type"), data_area);
     gbox_pos->setObjectName(QStringLiteral("gbox_pos"));
     gbox_pos->resize(700, 60);
+    BuildCityList();
 
     gbox_signal = new QGroupBox(EditionText(u"時相設定", "Phase movement Setup"), data_area);
     gbox_signal->setObjectName(QStringLiteral("gbox_signal"));
     gbox_signal->resize(700, 350);
+    BuildSignalLists();
+    PhaseEditor = new PhasePlanEditor(*this, gbox_signal);
+    edt_phaseN = PhaseEditor->edt_phaseN;
+    edt_cycle = PhaseEditor->edt_cycle;
 
     LaneTable = new LaneGroupTable(Project, data_area);
     gbox_geoflow = LaneTable->gbox_geoflow;
@@ -187,6 +197,10 @@ void TChiForm1::BuildLayout() {
     connect(HContent, &QAction::triggered, this, &TChiForm1::HContentClick);
     connect(HIndex, &QAction::triggered, this, &TChiForm1::HIndexClick);
     connect(HAbout, &QAction::triggered, this, &TChiForm1::HAboutClick);
+
+    ViewQuickEntry = new QAction(EditionText(u"路口車道與流量輸入(&Q)...", "Quick Lane and Volume Entry(&Q)..."), this);
+    ViewQuickEntry->setObjectName(QStringLiteral("ViewQuickEntry"));
+    connect(ViewQuickEntry, &QAction::triggered, this, &TChiForm1::OpenQuickEntry);
 }
 
 void TChiForm1::BuildHeaderPanel() {
@@ -244,6 +258,40 @@ void TChiForm1::BuildHeaderPanel() {
     DateTimePicker->installEventFilter(this);
 }
 
+void TChiForm1::BuildSignalLists() {
+    // The signal control and the coordination, right of the city list.
+    auto* label = new QLabel(EditionText(u"號誌控制方式", "Signal Control Type"), gbox_pos);
+    cbo_signal1 = new QComboBox(gbox_pos);
+    cbo_signal1->setObjectName(QStringLiteral("cbo_signal1"));
+    cbo_signal1->addItems(SignalKindNames());
+    cbo_signal = new QComboBox(gbox_pos);
+    cbo_signal->setObjectName(QStringLiteral("cbo_signal"));
+    cbo_signal->addItems(CoordinationNames());
+    // Drop-down lists: a typed text would give no item, and a project saved
+    // with none could not be read back.
+    cbo_signal1->setEditable(false);
+    cbo_signal->setEditable(false);
+    WheelOnlyWithFocus(cbo_signal1);
+    WheelOnlyWithFocus(cbo_signal);
+    cbo_signal->adjustSize();
+    cbo_signal1->adjustSize();
+    label->adjustSize();
+    const int top = 24;
+    cbo_signal->move(gbox_pos->width() - 10 - cbo_signal->width(), top);
+    cbo_signal1->move(cbo_signal->x() - 6 - cbo_signal1->width(), top);
+    label->move(cbo_signal1->x() - 6 - label->width(), top + (cbo_signal1->height() - label->height()) / 2);
+    IntersectionSettings& settings = Project.Settings;
+    cbo_signal1->setCurrentIndex(settings.SignalKind);
+    cbo_signal->setCurrentIndex(settings.Coordinated);
+    connect(cbo_signal1, &QComboBox::currentIndexChanged, this, [&settings](int i) { settings.SignalKind = i; });
+    connect(cbo_signal, &QComboBox::currentIndexChanged, this, [&settings](int i) { settings.Coordinated = i; });
+    // The user's choice asks for a new computation; a choice made by code does not.
+    connect(cbo_signal1, &QComboBox::activated, this, &TChiForm1::cbo_signal1Change);
+    connect(cbo_signal, &QComboBox::activated, this, &TChiForm1::cbo_signal1Change);
+    AnswerHelpKey(cbo_signal1, kHeaderHelpTopic);
+    AnswerHelpKey(cbo_signal, kHeaderHelpTopic);
+}
+
 void TChiForm1::BuildFilePanel() {
     // "Devazi Zozazuredodu Files (*.ZUL)|*.ZUL|All files (*.*)|*.*"
     auto* panel = new FilePanel(QStringLiteral("Devazi Zozazuredodu Files (*.ZUL)"), sbox_main);
@@ -256,6 +304,8 @@ void TChiForm1::BuildFilePanel() {
     FilterComboBox1 = panel->FilterComboBox1;
     connect(panel, &FilePanel::fileDoubleClicked, this, &TChiForm1::FileListBox1DblClick);
 }
+
+void TChiForm1::RestackGroups() { StackGroups(gbox_pos->y()); }
 
 void TChiForm1::StackGroups(int firstTop) {
     gbox_pos->move(0, firstTop);
@@ -296,18 +346,10 @@ void TChiForm1::FormCreate() {
     if (frame)
         for (int k = 0; k < kParameterTableCount; ++k) paths[k] = frame->ParamFilePaths[k];
     Tables = LoadParameterTables(paths);
-    // 8. The lane-group table (the phase plan group keeps its place above it).
+    // 8. The phase plan editor's run-time controls, then the lane-group table.
+    PhaseEditor->BuildPhaseControls();
     LaneTable->BuildLaneGroupControls();
-    connect(LaneTable, &LaneGroupTable::cellKeyDown, this, &TChiForm1::LaneCellKeyDown);
-    connect(LaneTable, &LaneGroupTable::arrivalChange, this, &TChiForm1::ArrivalTypeChange);
-    // Every change that reaches the project through the table marks it, so
-    // closing asks before the change is lost: a typed value when the field
-    // is left or clicked again, a box, an up-down, the volume button.
-    connect(LaneTable, &LaneGroupTable::cellExit, this, &TChiForm1::LaneCellEdited);
-    connect(LaneTable, &LaneGroupTable::cellClick, this, &TChiForm1::LaneCellEdited);
-    connect(LaneTable, &LaneGroupTable::boxClick, this, [this] { MarkModified(); });
-    connect(LaneTable, &LaneGroupTable::upDownClick, this, [this] { MarkModified(); });
-    connect(LaneTable, &LaneGroupTable::volumeClick, this, [this] { MarkModified(); });
+    ConnectLaneGroupTable();
     // 9. The report file of this window, created empty.
     EnsurePrivateFolder(ReportFolder());
     ReportPath = ReportFilePath();
@@ -418,31 +460,6 @@ bool TChiForm1::eventFilter(QObject* watched, QEvent* event) {
     return ProjectWindow::eventFilter(watched, event);
 }
 
-// ---------------------------------------------------------------------------
-// Lane-group table: the mark of a typed change, the help key of the cells
-// that have no validator, and the arrival type
-
-void TChiForm1::LaneCellEdited(LaneCell family, int index) {
-    auto* edit = qobject_cast<QLineEdit*>(LaneTable->CellAt(family, index));
-    if (edit && edit->isModified()) MarkModified();
-}
-
-void TChiForm1::LaneCellKeyDown(LaneCell family, int index, QKeyEvent* event) {
-    // A key pressed in a field that holds a typed change marks the project.
-    LaneCellEdited(family, index);
-    if (event->key() != Qt::Key_F1) return;
-    switch (family) {
-    case LaneCell::Median: case LaneCell::Sep: case LaneCell::MotoArea: case LaneCell::MotoWidth:
-    case LaneCell::AdjBus: case LaneCell::BusStop: case LaneCell::CurbPark: case LaneCell::PedConflict:
-    case LaneCell::Arrival: case LaneCell::Discharge: case LaneCell::Fv: case LaneCell::Fg:
-    case LaneCell::Fb: case LaneCell::Fs: case LaneCell::Fz: case LaneCell::Fp:
-        ShowHelpTopic(kHeaderHelpTopic);
-        break;
-    default:  // the input fields answer F1 through their validators
-        break;
-    }
-}
-
 void TChiForm1::ArrivalTypeChange() {
     MarkModified();
     if (Frame* frame = MainFrame())
@@ -450,10 +467,13 @@ void TChiForm1::ArrivalTypeChange() {
             EditionText(u"請按計算鈕進行計算!", "Please Click \"Calculate\" Button to analyze!"));
 }
 
+void TChiForm1::cbo_signal1Change() { ArrivalTypeChange(); }
+
 void TChiForm1::closeEvent(QCloseEvent* event) {
     // Closing leaves the field being edited: a value typed into a cell of the
-    // table counts before the save question is asked.
+    // table or a field of the phase plan counts before the save question is asked.
     LaneTable->LeaveEditedCell();
+    PhaseEditor->LeaveEditedField();
     ProjectWindow::closeEvent(event);
 }
 
@@ -498,7 +518,12 @@ void TChiForm1::ShowProject() {
     settingDate_ = true;
     DateTimePicker->setDate(h.AnalysisDate);
     settingDate_ = false;
+    cbo_pos->setCurrentIndex(Project.Settings.CityIndex);
+    cbo_signal1->setCurrentIndex(Project.Settings.SignalKind);
+    cbo_signal->setCurrentIndex(Project.Settings.Coordinated);
+    PhaseEditor->ShowModel();
     LaneTable->ShowModel();
+    ShowLaneGeometry();
 }
 
 // ---------------------------------------------------------------------------
@@ -537,6 +562,8 @@ void TChiForm1::HAboutClick() {
 }
 
 QList<QMenu*> TChiForm1::OwnMenus() const { return {HMenu}; }
+
+QList<QAction*> TChiForm1::OwnViewItems() const { return {ViewQuickEntry}; }
 
 void TChiForm1::FileListBox1DblClick() {
     const QString path = filePanel_->SelectedFilePath();

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 
 #include <type_traits>
@@ -150,8 +151,10 @@ void LaneGroupTable::BuildContainers(QWidget* parent) {
         geo->setObjectName(QStringLiteral("gbox_geo%1").arg(a + 1));
         geo->setGeometry(8, 40, 569, 553);
         gbox_geo[a] = geo;
-        MakeLabel(geo, EditionText(u"快車道", "Fast Traffic Lane"), 146 + 60, 24);
-        MakeLabel(geo, EditionText(u"慢車道", "All-Purpose Traffic Lane"), 374 + 30, 24);
+        lab_sep[2 * a] = MakeLabel(geo, EditionText(u"快車道", "Fast Traffic Lane"), 146 + 60, 24);
+        lab_sep[2 * a + 1] = MakeLabel(geo, EditionText(u"慢車道", "All-Purpose Traffic Lane"), 374 + 30, 24);
+        lab_sep[2 * a]->setObjectName(QStringLiteral("lab_sep%1").arg(2 * a + 1));
+        lab_sep[2 * a + 1]->setObjectName(QStringLiteral("lab_sep%1").arg(2 * a + 2));
         // 407 x 49; its last pixels lie under the lane-count row at top 84.
         Img_sep[a] = MakePicture(geo, true, 138, 40, 407, 49, 84 - 40 - 2);
         Img_nosep[a] = MakePicture(geo, false, 138, 40, 407, 49, 84 - 40 - 2);
@@ -168,15 +171,16 @@ void LaneGroupTable::BuildContainers(QWidget* parent) {
         ms->setGeometry(mstop);
         ms->hide();
         gbox_mstop[a] = ms;
+        // Each label ends before the field to its right (placed below).
         if (en) {
-            MakeLabel(ms, QStringLiteral("Wid.(m)"), 62, 24);
-            MakeLabel(ms, QStringLiteral("Dep.(m)"), 160, 24);
-            MakeLabel(ms, QStringLiteral("% of Usage"), 250, 24);
+            MakeRowHeading(ms, QStringLiteral("Wid.(m)"), 62, 26, 105);
+            MakeRowHeading(ms, QStringLiteral("Dep.(m)"), 160, 26, 206);
+            MakeRowHeading(ms, QStringLiteral("% of Usage"), 250, 26, 318);
             MakeLabel(ms, QStringLiteral("%"), 356, 24);
         } else {
-            MakeLabel(ms, QStringLiteral("寬(m)"), 72, 24);
-            MakeLabel(ms, QStringLiteral("深(m)"), 150, 24);
-            MakeLabel(ms, QStringLiteral("佔用比例(%)"), 224, 24);
+            MakeRowHeading(ms, QStringLiteral("寬(m)"), 72, 26, 110);
+            MakeRowHeading(ms, QStringLiteral("深(m)"), 150, 26, 182);
+            MakeRowHeading(ms, QStringLiteral("佔用比例(%)"), 224, 26, 302);
             MakeLabel(ms, QStringLiteral("%"), 344, 24);
         }
     }
@@ -207,8 +211,10 @@ void LaneGroupTable::BuildContainers(QWidget* parent) {
         factor->setObjectName(QStringLiteral("gbox_factor%1").arg(a + 1));
         factor->setGeometry(16, 8, 553, 529);
         gbox_factor[a] = factor;
-        MakeLabel(factor, EditionText(u"快車道", "Fast Traffic Lane"), 140 + 60, 22);
-        MakeLabel(factor, EditionText(u"慢車道", "All-Purpose Traffic Lane"), 368 + 30, 22);
+        lab_sepa[2 * a] = MakeLabel(factor, EditionText(u"快車道", "Fast Traffic Lane"), 140 + 60, 22);
+        lab_sepa[2 * a + 1] = MakeLabel(factor, EditionText(u"慢車道", "All-Purpose Traffic Lane"), 368 + 30, 22);
+        lab_sepa[2 * a]->setObjectName(QStringLiteral("lab_sepa%1").arg(2 * a + 1));
+        lab_sepa[2 * a + 1]->setObjectName(QStringLiteral("lab_sepa%1").arg(2 * a + 2));
         Img_sepa[a] = MakePicture(factor, true, 132, 40, 407, 57, 57);
         Img_nosepa[a] = MakePicture(factor, false, 132, 40, 407, 57, 57);
         Img_sepa[a]->setObjectName(QStringLiteral("Img_sepa%1").arg(a + 1));
@@ -438,6 +444,10 @@ void LaneGroupTable::BuildLaneGroupControls() {
         const QPoint occ = en ? QPoint(318, 22) : QPoint(302, 20);
         edt_mwid[a]->move(wid);
         edt_mwid[a]->setEnabled(false);
+        // The width follows the lane count and lane width of the waiting
+        // area's lane group; a typed text could save a project that no
+        // longer opens.
+        edt_mwid[a]->setReadOnly(true);
         edt_mwid[a]->setToolTip(QStringLiteral("機車停等區寬度(車道寬度)"));
         edt_mleng[a]->move(dep);
         edt_mleng[a]->setEnabled(false);
@@ -446,7 +456,7 @@ void LaneGroupTable::BuildLaneGroupControls() {
         edt_mocc[a]->setEnabled(false);
         edt_mocc[a]->setToolTip(QStringLiteral("機車停等區佔用比例:10~70 %"));
         showAndBind(a, {LaneCell::MotoArea, LaneCell::MotoWidth, LaneCell::MotoDepth, LaneCell::MotoOccupancy});
-        connect(chk_motoarea[a], &QCheckBox::toggled, this, [this, a] { emit boxClick(LaneCell::MotoArea, a); });
+        connect(chk_motoarea[a], &QCheckBox::toggled, this, [this, a] { BoxToggled(LaneCell::MotoArea, a); });
     }
     for (int a = 0; a < kApproaches; ++a) {
         chk_median[a]->move(96, 14);
@@ -456,8 +466,8 @@ void LaneGroupTable::BuildLaneGroupControls() {
         edt_grade[a]->move(431, 12);
         edt_grade[a]->setToolTip(QStringLiteral("坡度範圍:-6~6 %"));
         showAndBind(a, {LaneCell::Median, LaneCell::Sep, LaneCell::Grade});
-        connect(chk_median[a], &QCheckBox::toggled, this, [this, a] { emit boxClick(LaneCell::Median, a); });
-        connect(chk_sep[a], &QCheckBox::toggled, this, [this, a] { emit boxClick(LaneCell::Sep, a); });
+        connect(chk_median[a], &QCheckBox::toggled, this, [this, a] { BoxToggled(LaneCell::Median, a); });
+        connect(chk_sep[a], &QCheckBox::toggled, this, [this, a] { BoxToggled(LaneCell::Sep, a); });
     }
 
     // 6. Input cells of each lane group, row by row.
@@ -469,9 +479,8 @@ void LaneGroupTable::BuildLaneGroupControls() {
         QLineEdit* lanes = edt_lanes[g];
         lanes->move(InputColumn(pos), 84);
         const int x = lanes->x();
-        lanes->setToolTip(LaneCountHint(pos, separated));
         UD_lanes[g]->setGeometry(x + 35, lanes->y(), 16, lanes->height());
-        UD_lanes[g]->setRange(0, MaxLanes(pos, separated));
+        SetLaneCountLimit(g, separated);
         UD_lanes[g]->setIncrement(1);
         UD_lanes[g]->setAssociate(lanes);
 
@@ -535,9 +544,9 @@ void LaneGroupTable::BuildLaneGroupControls() {
         connect(UD_lanwid[g], &UpDown::clicked, this,
                 [this, g](UpDown::Button b) { emit upDownClick(LaneCell::UDLaneWidth, g, b); });
         connect(btn_vol[g], &QPushButton::clicked, this, [this, g] { emit volumeClick(g); });
-        connect(chk_busstop[g], &QCheckBox::toggled, this, [this, g] { emit boxClick(LaneCell::BusStop, g); });
-        connect(chk_curbpark[g], &QCheckBox::toggled, this, [this, g] { emit boxClick(LaneCell::CurbPark, g); });
-        connect(chk_pedconf[g], &QCheckBox::toggled, this, [this, g] { emit boxClick(LaneCell::PedConflict, g); });
+        connect(chk_busstop[g], &QCheckBox::toggled, this, [this, g] { BoxToggled(LaneCell::BusStop, g); });
+        connect(chk_curbpark[g], &QCheckBox::toggled, this, [this, g] { BoxToggled(LaneCell::CurbPark, g); });
+        connect(chk_pedconf[g], &QCheckBox::toggled, this, [this, g] { BoxToggled(LaneCell::PedConflict, g); });
     }
 
     // 7. Result cells of each lane group, one row every 26 pixels.
@@ -589,7 +598,7 @@ void LaneGroupTable::BuildLaneGroupControls() {
                 ShowDefault(*row, box);
                 Bind(*row, box, project_.Approaches[a]);
             }
-            connect(box, &QCheckBox::toggled, this, [this, family, a] { emit boxClick(family, a); });
+            connect(box, &QCheckBox::toggled, this, [this, family, a] { BoxToggled(family, a); });
         }
     // The boxes join the end of their geometry group's focus order: Tab
     // reaches them right after the approach's last lane-group input, before
@@ -650,6 +659,8 @@ bool LaneGroupTable::eventFilter(QObject* watched, QEvent* event) {
 
 void LaneGroupTable::ShowModel() {
     if (!built_) return;
+    // Showing the project is not a click: the window's box handlers stay out of it.
+    QScopedValueRollback<bool> showing(showing_, true);
     for (int a = 0; a < kApproaches; ++a) {
         const ApproachData ap = project_.Approaches[a];  // a copy: the boxes write back as they change
         for (const FieldRow<ApproachData>& row : ApproachFieldRows())
@@ -668,21 +679,67 @@ void LaneGroupTable::ShowModel() {
 void LaneGroupTable::ShowResults() {
     if (!built_) return;
     for (int g = 0; g < kLaneGroups; ++g) {
-        const LaneGroup& lg = project_.Groups[g];
-        ShowText(edt_lanetype[g], lg.LaneType);
-        if (!lg.LaneTypeHint.isEmpty()) edt_lanetype[g]->setToolTip(lg.LaneTypeHint);
-        // The classification also offers the adjacent-bus-lane box of a
-        // through lane group.
-        chk_adjbus[g]->setEnabled(lg.AdjBusLaneEnabled);
-        for (const FieldRow<LaneGroup>& row : LaneGroupFieldRows())
-            if (IsResultRow(row.Info)) ShowField(row, CellAt(row.Info.Cell, g), lg);
+        ShowLaneType(g);
+        ShowResultCells(g);
     }
+    ShowApproachResults();
+}
+
+void LaneGroupTable::ShowLaneType(int g) {
+    if (!built_) return;
+    const LaneGroup& lg = project_.Groups[g];
+    ShowText(edt_lanetype[g], lg.LaneType);
+    if (!lg.LaneTypeHint.isEmpty()) edt_lanetype[g]->setToolTip(lg.LaneTypeHint);
+    // The classification also offers the adjacent-bus-lane box of a
+    // through lane group.
+    chk_adjbus[g]->setEnabled(lg.AdjBusLaneEnabled);
+}
+
+void LaneGroupTable::ShowResultCells(int g) {
+    if (!built_) return;
+    const LaneGroup& lg = project_.Groups[g];
+    for (const FieldRow<LaneGroup>& row : LaneGroupFieldRows())
+        if (IsResultRow(row.Info)) ShowField(row, CellAt(row.Info.Cell, g), lg);
+}
+
+void LaneGroupTable::ShowApproachResults() {
+    if (!built_) return;
     for (int a = 0; a < kApproaches; ++a) {
         lab_apdelay[a]->setText(project_.ApproachDelay[a]);
         lab_aplevel[a]->setText(project_.ApproachLos[a]);
     }
     lab_icdelay->setText(project_.ApproachDelay[4]);
     lab_iclevel->setText(project_.ApproachLos[4]);
+}
+
+void LaneGroupTable::ShowCellText(LaneCell family, int index) {
+    auto* edit = qobject_cast<QLineEdit*>(CellAt(family, index));
+    if (!edit) return;
+    if (const FieldRow<LaneGroup>* row = LaneGroupFieldOf(family))
+        ShowText(edit, row->Text(project_.Groups[index]));
+    else if (const FieldRow<ApproachData>* row = ApproachFieldOf(family))
+        ShowText(edit, row->Text(project_.Approaches[index]));
+}
+
+QList<QWidget*> LaneGroupTable::LaneGroupCells(int g, bool withLaneCount) const {
+    QList<QWidget*> cells;
+    if (withLaneCount) cells << edt_lanes[g] << UD_lanes[g];
+    cells << edt_lanwid[g] << UD_lanwid[g] << edt_lanetype[g] << btn_vol[g] << chk_adjbus[g] << chk_busstop[g]
+          << edt_icleng[g] << edt_tiaou[g] << chk_curbpark[g] << edt_park[g] << chk_pedconf[g] << edt_ped[g]
+          << edt_corner[g] << cbo_arrival[g];
+    cells << edt_discharge[g] << edt_Fv[g] << edt_Fg[g] << edt_Fb[g] << edt_Fs[g] << edt_Fz[g] << edt_Fp[g]
+          << lab_effgreen[g] << lab_lgcap[g] << lab_lgvc[g] << lab_Rp[g] << lab_PF[g] << lab_lgdelay[g] << lab_lglos[g];
+    return cells;
+}
+
+void LaneGroupTable::SetLaneCountLimit(int g, bool separated) {
+    const int pos = PositionOf(g);
+    edt_lanes[g]->setToolTip(LaneCountHint(pos, separated));
+    UD_lanes[g]->setRange(0, MaxLanes(pos, separated));
+}
+
+void LaneGroupTable::BoxToggled(LaneCell family, int index) {
+    if (!showing_) emit boxClick(family, index);
 }
 
 void LaneGroupTable::CollectLaneGroupCells() {

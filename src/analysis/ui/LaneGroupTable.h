@@ -51,12 +51,29 @@ public:
     // Runs once per window.
     void BuildLaneGroupControls();
 
-    // Puts every field of the model into its cell (inputs and results).
+    // Puts every field of the model into its cell (inputs and results). No
+    // box handler of the window runs for what it ticks or clears: the model
+    // already holds the values.
     void ShowModel();
     // Puts the results, the lane types (with their hints and the offer of
     // the adjacent-bus-lane box) and the approach and intersection results
     // into their cells.
     void ShowResults();
+    // The same for one lane group: its lane type (the window writes the
+    // field, so its modified mark clears) or its result cells alone.
+    void ShowLaneType(int g);
+    void ShowResultCells(int g);
+    void ShowApproachResults();
+    // Puts the project's text of one input edit into it (the window writes
+    // the field: its modified mark clears).
+    void ShowCellText(LaneCell family, int index);
+    // The cells of lane group g that follow its lane count: its inputs and
+    // its fourteen result cells, with the lane count and its up-down in front
+    // when `withLaneCount`.
+    QList<QWidget*> LaneGroupCells(int g, bool withLaneCount) const;
+    // The hint of lane group g's lane-count field and the top of its up-down:
+    // the most lanes of its position with or without separation.
+    void SetLaneCountLimit(int g, bool separated);
 
     // The family and index of a run-time cell; false for any other object.
     bool CellOf(const QObject* cell, LaneCell* family, int* index) const;
@@ -83,6 +100,9 @@ public:
     PerApproach<QGroupBox> gbox_mstop{};
     PerApproach<QLabel> Img_sep{};
     PerApproach<QLabel> Img_nosep{};
+    // The fast-lane and slow-lane headings over the separated picture, two
+    // per approach (lab_sep1 .. lab_sep8).
+    std::array<QLabel*, 2 * kApproaches> lab_sep{};
 
     QGroupBox* gbox_result = nullptr;
     QTabWidget* page_groupres = nullptr;
@@ -90,6 +110,7 @@ public:
     PerApproach<QGroupBox> gbox_factor{};
     PerApproach<QLabel> Img_sepa{};
     PerApproach<QLabel> Img_nosepa{};
+    std::array<QLabel*, 2 * kApproaches> lab_sepa{};  // lab_sepa1 .. lab_sepa8
     // Approach delay and level of service on each result tab
     // (lab_eicdelay / lab_eiclevel, lab_wic..., lab_nic..., lab_sic...).
     PerApproach<QLabel> lab_apdelay{};
@@ -151,7 +172,8 @@ signals:
     void cellExit(LaneCell family, int index);
     // A mouse click in an input edit.
     void cellClick(LaneCell family, int index);
-    // A check box changed its state, by the user or by code.
+    // A check box changed its state, by the user or by code (not while the
+    // table shows the project).
     void boxClick(LaneCell family, int index);
     // The user clicked an up-down (after it moved).
     void upDownClick(LaneCell family, int laneGroup, UpDown::Button button);
@@ -180,6 +202,7 @@ private:
     template <typename R>
     void ShowField(const FieldRow<R>& row, QObject* cell, const R& record);
     void ShowText(QLineEdit* edit, const QString& text);
+    void BoxToggled(LaneCell family, int index);
     static int CellKey(LaneCell family, int index) { return static_cast<int>(family) * 64 + index; }
 
     AnalysisProject& project_;
@@ -187,4 +210,5 @@ private:
     QHash<int, QObject*> byFamily_;
     QHash<const QObject*, bool*> enabledFields_;
     bool built_ = false;
+    bool showing_ = false;
 };

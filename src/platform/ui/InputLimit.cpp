@@ -2,7 +2,12 @@
 
 #include <QLineEdit>
 
-void SetInputLimit(QLineEdit* edit, int limit) { edit->setValidator(new InputLengthLimit(limit, edit)); }
+void SetInputLimit(QLineEdit* edit, int limit) {
+    // A limit set again replaces the one before it.
+    const QValidator* previous = edit->validator();
+    edit->setValidator(new InputLengthLimit(limit, edit));
+    if (previous && previous->parent() == edit) delete previous;
+}
 
 int InputLimit(const QLineEdit* edit) {
     if (auto* v = qobject_cast<const InputLengthLimit*>(edit->validator())) return v->limit();

@@ -1,0 +1,36 @@
+// The analysis window's quick entry: the project's lanes and volumes shown in
+// the quick-entry dialog, and what the user changed there written back.
+#include "analysis/ui/ChildForm1.h"
+
+#include "analysis/ProjectFields.h"
+#include "platform/Edition.h"
+#include "platform/Messages.h"
+#include "platform/ui/ModalRunner.h"
+#include "quickentry/QuickEntryTransfer.h"
+#include "quickentry/ui/Qinput_new.h"
+
+void TChiForm1::OpenQuickEntry() {
+    if (!Qentry_new) return;
+    quickentry::QuickEntryState& dialog = Qentry_new->State();
+    const quickentry::QuickEntryInput input = quickentry::ReadQuickEntryInput(Project);
+    dialog.InitLaneCount = input.InitLaneCount;
+    dialog.InitVolume = input.InitVolume;
+    // Only the confirm button sets it again: the close box counts as cancelling.
+    dialog.Accepted = 0;
+    RunModal(*Qentry_new);
+    if (dialog.Accepted != 1) return;
+
+    const quickentry::QuickEntryWrite written =
+        quickentry::WriteQuickEntryResult(Project, dialog.Shown, dialog.Result(), CurrentEdition());
+    if (written.Refusal) {
+        ShowWarning(*written.Refusal);
+        return;
+    }
+    ShowProject();
+    // A lane count written here does what one set with its up-down does.
+    for (int g : written.LaneGroups) LaneUpDownClick(LaneCell::UDLanes, g);
+    GeometryDirty = true;
+    VolumeDirty = true;
+    MarkModified();
+    WriteAnalysisReport();
+}

@@ -1,0 +1,342 @@
+// The quick-entry dialog opened from the analysis window: its item in the
+// frame's View menu, and the window's lanes and volumes carried both ways.
+#include <QAction>
+#include <QPushButton>
+#include <QToolButton>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+
+#include "analysis/ui/ChildForm1.h"
+#include "quickentry/ui/Qinput_new.h"
+#include "frame_test_support.h"
+#include "lane_window_support.h"
+
+class QuickEntryOpenerTest : public FrameTestBase {
+protected:
+    void TearDown() override {
+        CloseFrame();
+        FrameTestBase::TearDown();
+    }
+
+    void MakeFrame(Edition edition) {
+        SetEdition(edition);
+        frame = std::make_unique<TMainForm>();
+        frame->show();
+    }
+    void CloseFrame() {
+        if (!frame) return;
+        CloseAll();
+        frame.reset();
+    }
+    // Closes every child window without a question.
+    void CloseAll() {
+        for (QMdiSubWindow* sub : frame->ClientArea()->subWindowList())
+            if (auto* p = dynamic_cast<ProjectWindow*>(sub->widget())) {
+                p->ProjectModified = false;
+                if (auto* w = qobject_cast<TChiForm1*>(p)) w->GeometryDirty = w->VolumeDirty = w->SignalDirty = false;
+                for (MarkedLineEdit* f : p->HeaderFields()) f->SetModified(false);
+            }
+        frame->ClientArea()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    TChiForm1* New() {
+        frame->FileNew();
+        return qobject_cast<TChiForm1*>(frame->ActiveChild());
+    }
+    void Activate(QWidget* w) {
+        frame->ClientArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+    }
+    // The View menu's items after the frame's own, as "|" for a separator and
+    // the object name of each other item.
+    QStringList MergedViewItems() const {
+        QStringList names;
+        bool after = false;
+        for (QAction* a : frame->ViewMenu->actions()) {
+            if (after) names << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
+            if (a == frame->ViewBrowser) after = true;
+        }
+        return names;
+    }
+
+    std::unique_ptr<TMainForm> frame;
+};
+
+// The item stands at the end of the View menu, after a separator, while an
+// analysis window is the active child, and at no other time.
+TEST_F(QuickEntryOpenerTest, ViewItemOnlyWhileAnAnalysisWindowIsActive) {
+    struct Case {
+        Edition edition;
+        const char* text;
+    };
+    for (const Case& c : {Case{Edition::Chinese, "路口車道與流量輸入(&Q)..."},
+                          Case{Edition::English, "Quick Lane and Volume Entry(&Q)..."}}) {
+        SCOPED_TRACE(c.text);
+        MakeFrame(c.edition);
+        const QStringList none;
+        const QStringList item{QStringLiteral("|"), QStringLiteral("ViewQuickEntry")};
+        EXPECT_EQ(MergedViewItems(), none) << "no window";
+
+        TChiForm1* first = New();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(MergedViewItems(), item);
+        EXPECT_EQ(first->ViewQuickEntry->text(), QString::fromUtf8(c.text));
+
+        MdiChildWindow* simulation = frame->MakeWindow(WindowKind::Simulation);
+        ASSERT_EQ(frame->ActiveChild(), simulation);
+        EXPECT_EQ(MergedViewItems(), none) << "simulation window";
+
+        TChiForm1* second = New();
+        EXPECT_EQ(MergedViewItems(), item);
+        EXPECT_TRUE(frame->ViewMenu->actions().contains(second->ViewQuickEntry));
+        Activate(first);
+        EXPECT_EQ(MergedViewItems(), item) << "one item after switching windows";
+        EXPECT_TRUE(frame->ViewMenu->actions().contains(first->ViewQuickEntry));
+        Activate(simulation);
+        EXPECT_EQ(MergedViewItems(), none);
+        Activate(second);
+        EXPECT_EQ(MergedViewItems(), item);
+
+        // The active analysis window closes; then the others.
+        second->ProjectModified = false;
+        frame->FileCloseClick();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_NE(frame->ActiveChild(), nullptr);
+        EXPECT_EQ(MergedViewItems(), frame->ActiveChild() == first ? item : none);
+        CloseAll();
+        EXPECT_EQ(frame->ChildCount(), 0);
+        EXPECT_EQ(MergedViewItems(), none) << "all closed";
+        CloseFrame();
+    }
+}
+
+// A picture of the frame's View menu open over an analysis window, in each
+// edition. Run by hand under a display:
+//   JUNCTA_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+//     ./gui_tests --gtest_also_run_disabled_tests --gtest_filter='*QuickEntryViewMenuScreenshot*'
+TEST_F(QuickEntryOpenerTest, DISABLED_QuickEntryViewMenuScreenshot) {
+    const QString outDir = qEnvironmentVariable("JUNCTA_SCREENSHOT_DIR");
+    ASSERT_FALSE(outDir.isEmpty());
+    QDir().mkpath(outDir);
+    for (Edition e : {Edition::Chinese, Edition::English}) {
+        MakeFrame(e);
+        frame->move(0, 0);
+        frame->resize(1024, 768);
+        ASSERT_NE(New(), nullptr);
+        QTest::qWait(500);
+        // The menu is a window of its own: the picture is taken of the screen.
+        frame->ViewMenu->popup(frame->mapToGlobal(frame->menuBar()->actionGeometry(frame->ViewMenu->menuAction()).bottomLeft()));
+        QTest::qWait(500);
+        const QPixmap shot = frame->screen()->grabWindow(0, 0, 0, 1024, 768);
+        const QString name = e == Edition::Chinese ? QStringLiteral("signal") : QStringLiteral("tavrik");
+        EXPECT_TRUE(shot.save(QDir(outDir).filePath(name + QStringLiteral("-view-menu.png"))));
+        frame->ViewMenu->hide();
+
+        // The dialog shown from a window whose four approaches have lanes and volumes.
+        if (e == Edition::Chinese) {
+            Qentry_new = new TQentry_new(frame.get());
+            auto* w = qobject_cast<TChiForm1*>(frame->ActiveChild());
+            AnalysisProject& p = w->Project;
+            const struct {
+                int approach, position, lanes;
+                VolumeRow volumes;
+            } lanes[] = {
+                {0, 0, 1, {20, 0, 0, 80, 0, 0, 10, 0, 0, 0, 110, 0, 0, 0}},
+                {0, 2, 2, {0, 300, 0, 0, 900, 0, 0, 60, 0, 0, 1260, 0, 0, 0}},
+                {1, 2, 3, {0, 0, 0, 0, 1500, 0, 0, 0, 0, 0, 1500, 0, 0, 0}},
+                {1, 6, 1, {0, 0, 40, 0, 0, 200, 0, 0, 0, 0, 240, 0, 0, 0}},
+                {2, 1, 1, {0, 0, 0, 50, 400, 0, 0, 0, 0, 0, 450, 0, 0, 0}},
+                {3, 0, 2, {0, 0, 0, 350, 0, 0, 0, 0, 0, 0, 350, 0, 0, 0}},
+                {3, 3, 1, {0, 0, 0, 0, 500, 90, 0, 0, 0, 0, 590, 0, 0, 0}},
+            };
+            for (const auto& l : lanes) {
+                p.Groups[LaneGroupIndex(l.approach, l.position)].Lanes = QString::number(l.lanes);
+                p.VolumeTable[LaneGroupIndex(l.approach, l.position)] = l.volumes;
+            }
+            w->ShowProject();
+            ScopedModalScripts modal;
+            modal->scripts.append([&](QDialog& d) {
+                QTest::qWait(300);
+                EXPECT_TRUE(d.grab().save(QDir(outDir).filePath(QStringLiteral("signal-quick-entry.png"))));
+                static_cast<TQentry_new&>(d).bt_cel->click();
+            });
+            w->ViewQuickEntry->trigger();
+            Qentry_new = nullptr;
+        }
+        CloseFrame();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The dialog run from the window
+
+namespace {
+
+// Lane groups of the project's approaches.
+constexpr int E = 0, N = 2;
+constexpr int G(int approach, int position) { return LaneGroupIndex(approach, position); }
+
+TQentry_new& Qentry(QDialog& d) { return static_cast<TQentry_new&>(d); }
+
+void ClickLanes(TQentry_new& d, std::initializer_list<int> buttons) {
+    for (int t : buttons) QTest::mouseClick(d.sb[t - 1], Qt::LeftButton);
+}
+
+void TypeVolume(MarkedLineEdit* box, const QString& text) {
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+}  // namespace
+
+class QuickEntryWindowTest : public LaneWindowTest {
+protected:
+    void SetUp() override {
+        LaneWindowTest::SetUp();
+        Qentry_new = new TQentry_new(frame.get());
+    }
+    void TearDown() override {
+        Qentry_new = nullptr;  // goes with the frame
+        LaneWindowTest::TearDown();
+    }
+    // A window with its marks and flags cleared, as after opening a file.
+    static void Unmark(TChiForm1* w) {
+        w->ProjectModified = w->GeometryDirty = w->SignalDirty = w->VolumeDirty = false;
+    }
+    // Runs the dialog from the window's View item; `script` works it and closes it.
+    void WithQuickEntry(TChiForm1* w, ScriptedModalRunner::Script script) {
+        modal->scripts.append(std::move(script));
+        w->ViewQuickEntry->trigger();
+    }
+};
+
+// The window's lanes and volumes go into the dialog; what the user changes
+// there comes back into the controls, with the effects of a lane count set
+// by its up-down, the marks and a new report.
+TEST_F(QuickEntryWindowTest, ConfirmPutsTheChangedApproachesIntoTheWindow) {
+    TChiForm1* w = New();
+    ShowApproach(w, N);
+    Tick(w->LaneTable->chk_sep[N]);  // northbound without separation
+    ASSERT_FALSE(w->Project.Approaches[N].Separated);
+    SetLanes(w, G(1, 0), 1);  // one westbound left-only lane, which nobody touches
+    Unmark(w);
+    const int reports = Reports(w);
+    ASSERT_FALSE(w->LaneTable->chk_moto_through[N]->isEnabled());
+
+    WithQuickEntry(w, [](QDialog& d) {
+        TQentry_new& q = Qentry(d);
+        EXPECT_EQ(q.State().LaneCount[quickentry::kWestbound].Code(), "1000000") << "shown from the window";
+        QTest::mouseClick(q.esb, Qt::LeftButton);
+        ClickLanes(q, {3, 3, 7});
+        TypeVolume(q.medt_stu, QStringLiteral("800"));
+        TypeVolume(q.medt_rtu, QStringLiteral("120"));
+        QTest::mouseClick(q.nsb, Qt::LeftButton);
+        ClickLanes(q, {3});
+        TypeVolume(q.medt_stu, QStringLiteral("450"));
+        QTest::mouseClick(q.bt_ok, Qt::LeftButton);
+    });
+
+    LaneGroupTable* t = w->LaneTable;
+    const struct {
+        int g;
+        const char* lanes;
+        VolumeRow volumes;
+    } expected[] = {
+        {G(E, 2), "2", {0, 0, 0, 0, 800, 0, 0, 0, 0, 0, 800, 0, 0, 0}},
+        {G(E, 6), "1", {0, 0, 0, 0, 0, 120, 0, 0, 0, 0, 120, 0, 0, 0}},
+        {G(N, 2), "1", {0, 0, 0, 0, 450, 0, 0, 0, 0, 0, 450, 0, 0, 0}},
+        {G(1, 0), "1", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.g);
+        EXPECT_EQ(t->edt_lanes[e.g]->text(), QString::fromLatin1(e.lanes));
+        EXPECT_EQ(t->UD_lanes[e.g]->position(), QByteArray(e.lanes).toInt());
+        EXPECT_TRUE(t->btn_vol[e.g]->isEnabled());
+        EXPECT_EQ(w->Project.VolumeTable[e.g], e.volumes);
+    }
+    EXPECT_EQ(t->edt_lanes[G(E, 4)]->text(), QStringLiteral("0"));
+    EXPECT_FALSE(t->btn_vol[G(E, 4)]->isEnabled());
+    // The ban offer of a count set by its up-down: northbound through lanes.
+    EXPECT_TRUE(t->chk_moto_through[N]->isEnabled());
+    EXPECT_FALSE(t->chk_moto_LTS[N]->isEnabled());
+    EXPECT_TRUE(w->ProjectModified);
+    EXPECT_TRUE(w->GeometryDirty);
+    EXPECT_TRUE(w->VolumeDirty);
+    EXPECT_TRUE(frame->FileSaveItem->isEnabled());
+    EXPECT_EQ(w->StatusPanelText(0), QStringLiteral("請按計算鍵重新分析"));
+    EXPECT_EQ(Reports(w), reports + 1);
+    EXPECT_TRUE(recorder->boxes.isEmpty());
+}
+
+// A confirm with nothing changed marks the window as opening the volume
+// dialog does; cancelling and the close box (even after an earlier confirm)
+// leave the project, its marks and its report alone.
+TEST_F(QuickEntryWindowTest, CancelAndCloseBoxChangeNothing) {
+    TChiForm1* w = New();
+    SetLanes(w, G(E, 2), 2);
+    Unmark(w);
+    const auto fields = FieldTexts(w->Project);
+    int reports = Reports(w);
+
+    WithQuickEntry(w, [](QDialog& d) { QTest::mouseClick(Qentry(d).bt_ok, Qt::LeftButton); });
+    EXPECT_EQ(FieldTexts(w->Project), fields);
+    EXPECT_TRUE(w->ProjectModified);
+    EXPECT_EQ(Reports(w), reports + 1);
+
+    const struct {
+        const char* how;
+        void (*end)(TQentry_new&);
+    } endings[] = {
+        {"close box", [](TQentry_new& q) { q.close(); }},  // right after a confirm
+        {"cancel", [](TQentry_new& q) { QTest::mouseClick(q.bt_cel, Qt::LeftButton); }},
+    };
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.how);
+        Unmark(w);
+        reports = Reports(w);
+        WithQuickEntry(w, [&](QDialog& d) {
+            TQentry_new& q = Qentry(d);
+            ClickLanes(q, {3, 7});
+            TypeVolume(q.medt_stu, QStringLiteral("300"));
+            ending.end(q);
+        });
+        EXPECT_EQ(FieldTexts(w->Project), fields);
+        EXPECT_FALSE(w->ProjectModified);
+        EXPECT_FALSE(w->GeometryDirty || w->VolumeDirty);
+        EXPECT_EQ(Reports(w), reports);
+    }
+    EXPECT_TRUE(recorder->boxes.isEmpty());
+}
+
+// A changed approach that does not fit: one warning naming it, and nothing
+// written, the approach that fits included.
+TEST_F(QuickEntryWindowTest, ARefusedTransferShowsOneWarning) {
+    for (Edition edition : {Edition::Chinese, Edition::English}) {
+        SetEdition(edition);
+        TChiForm1* w = New();
+        Unmark(w);
+        const auto fields = FieldTexts(w->Project);
+        const int reports = Reports(w);
+        WithQuickEntry(w, [](QDialog& d) {
+            TQentry_new& q = Qentry(d);
+            ClickLanes(q, {3});  // northbound: fits
+            QTest::mouseClick(q.esb, Qt::LeftButton);
+            ClickLanes(q, {4});  // a left, through and right lane on a separated approach
+            QTest::mouseClick(q.bt_ok, Qt::LeftButton);
+        });
+        ASSERT_EQ(recorder->boxes.size(), 1);
+        EXPECT_EQ(recorder->boxes[0].text,
+                  edition == Edition::English
+                      ? QStringLiteral("East: a shared left, through and right lane does not fit fast and slow lanes separated")
+                      : QStringLiteral("東向：快慢車道分隔時沒有左直右共享車道"));
+        EXPECT_EQ(recorder->boxes[0].caption, QStringLiteral("警告訊息視窗"));
+        EXPECT_EQ(FieldTexts(w->Project), fields);
+        EXPECT_FALSE(w->ProjectModified);
+        EXPECT_EQ(Reports(w), reports);
+        Discard(w);
+    }
+}
