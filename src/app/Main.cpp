@@ -732,7 +732,15 @@ int TMainForm::OpenProjectFile(const QString& path, ProjectOpener opener) {
     FileTitle = QFileInfo(path).fileName();
     window->setWindowTitle(FileTitle);
     SetSaveCommands(false);
-    window->ShowOpenedProject(read.Contents);
+    try {
+        window->ShowOpenedProject(read.Contents);
+    } catch (...) {
+        // An error while the window is filled (a diagram that cannot be
+        // written) ends the filling: it is shown, and the window stays with
+        // what it holds so far.
+        ShowEscapedException();
+        return 1;
+    }
     // Filling the window ran its handlers, which marked it modified; the
     // opened project counts as unchanged.
     window->ClearUnsavedMarks();

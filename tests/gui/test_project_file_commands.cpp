@@ -35,8 +35,6 @@
 
 namespace {
 
-QString TablesSourceFolder() { return QStringLiteral(TEST_DATA_DIR "/../../resources/tables"); }
-
 QByteArray ReadBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -69,8 +67,7 @@ class FileCommandsTest : public FrameTestBase {
 protected:
     void SetUp() override {
         FrameTestBase::SetUp();
-        for (const QString& name : QDir(TablesSourceFolder()).entryList({QStringLiteral("*.ini")}))
-            QFile::copy(QDir(TablesSourceFolder()).filePath(name), work.filePath(name));
+        CopyDefaultTables(work);
         frame = std::make_unique<TMainForm>();
         frame->StartShown = true;
         frame->show();

@@ -28,8 +28,6 @@
 
 namespace {
 
-QString TablesSourceFolder() { return QStringLiteral(TEST_DATA_DIR "/../../resources/tables"); }
-
 // Runs the steps one at a time, each once the dialog is up and modal again.
 class DialogDriver : public QObject {
 public:
@@ -80,8 +78,7 @@ class StartDialogTest : public FrameTestBase {
 protected:
     void SetUp() override {
         FrameTestBase::SetUp();
-        for (const QString& name : QDir(TablesSourceFolder()).entryList({QStringLiteral("*.ini")}))
-            QFile::copy(QDir(TablesSourceFolder()).filePath(name), work.filePath(name));
+        CopyDefaultTables(work);
         frame = std::make_unique<TMainForm>();
         frame->StartShown = true;
         frame->show();
