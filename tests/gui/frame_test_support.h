@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -29,6 +31,18 @@ inline void CopyDefaultTables(const QDir& work) {
     const QDir tables(QStringLiteral(TEST_DATA_DIR "/../../resources/tables"));
     for (const QString& name : tables.entryList({QStringLiteral("*.ini")}))
         QFile::copy(tables.filePath(name), work.filePath(name));
+}
+
+// Closes every child window of `frame`, none of them asking to save: each is
+// made to count as unchanged first.
+inline void CloseChildrenUnasked(TMainForm& frame) {
+    for (QMdiSubWindow* sub : frame.ClientArea()->subWindowList())
+        if (auto* w = dynamic_cast<ProjectWindow*>(sub->widget())) {
+            w->ProjectModified = false;
+            w->ClearUnsavedMarks();
+        }
+    frame.ClientArea()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 class FrameTestBase : public ::testing::Test {

@@ -31,10 +31,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     }
     void TearDown() override {
-        for (QMdiSubWindow* sub : frame->ClientArea()->subWindowList())
-            if (auto* w = dynamic_cast<ProjectWindow*>(sub->widget())) w->ClearUnsavedMarks();
-        frame->ClientArea()->closeAllSubWindows();
-        Settle();
+        CloseChildrenUnasked(*frame);
         frame.reset();
         FrameTestBase::TearDown();
     }

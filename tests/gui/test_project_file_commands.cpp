@@ -73,13 +73,7 @@ protected:
         frame->show();
     }
     void TearDown() override {
-        for (QMdiSubWindow* sub : frame->ClientArea()->subWindowList())
-            if (auto* w = dynamic_cast<ProjectWindow*>(sub->widget())) {
-                w->ProjectModified = false;
-                w->ClearUnsavedMarks();
-            }
-        frame->ClientArea()->closeAllSubWindows();
-        Settle();
+        CloseChildrenUnasked(*frame);
         frame.reset();
         FrameTestBase::TearDown();
     }
@@ -191,13 +185,7 @@ TEST_F(FileCommandsTest, SaveAsProposesTheCaptionAndSavingMakesTheWindowItsFiles
     frame->FileSave();
     frame->FileSaveAs();
     EXPECT_EQ(dialogs->saveRequests.size(), 3);
-    for (QMdiSubWindow* sub : frame->ClientArea()->subWindowList())
-        if (auto* p = dynamic_cast<ProjectWindow*>(sub->widget())) {
-            p->ProjectModified = false;
-            p->ClearUnsavedMarks();
-        }
-    frame->ClientArea()->closeAllSubWindows();
-    Settle();
+    CloseChildrenUnasked(*frame);
     ASSERT_EQ(frame->ChildCount(), 0);
     frame->FileSave();
     frame->FileSaveAs();
@@ -673,9 +661,17 @@ TEST_F(FileCommandsTest, RecentMenuOpensItsEntriesAndIsWrittenOnlyWhenItsFileExi
     EXPECT_EQ(MenuCaptions(), QStringList({"0" + c, "1" + text, "2" + QString(b).replace("&", "&&"), "3" + a}));
     EXPECT_EQ(frame->RecentItemPath(4), a);
 
+    // A window that stays open keeps the frame open and the file as it was.
+    const QByteArray written = ReadBytes(ini);
+    ProjectWindow* open = Active();
+    open->edt_anaman->SetModified(true);
+    recorder->answers = {MessageAnswer::Cancel};
+    EXPECT_FALSE(frame->close());
+    EXPECT_EQ(frame->ChildCount(), 1);
+    EXPECT_EQ(ReadBytes(ini), written);
+
     // Closing the frame writes the entries whose files exist.
-    frame->ClientArea()->closeAllSubWindows();
-    Settle();
+    open->ClearUnsavedMarks();
     ASSERT_TRUE(frame->close());
     EXPECT_EQ(ReadBytes(ini), QFile::encodeName(c) + "?\n" + QFile::encodeName(text) + "?\n" +
                                   QFile::encodeName(b) + "?\n" + QFile::encodeName(a) + "??");

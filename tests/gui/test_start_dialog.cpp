@@ -86,13 +86,7 @@ protected:
     void TearDown() override {
         delete StartForm;
         StartForm = nullptr;
-        for (QMdiSubWindow* sub : frame->ClientArea()->subWindowList())
-            if (auto* w = dynamic_cast<ProjectWindow*>(sub->widget())) {
-                w->ProjectModified = false;
-                w->ClearUnsavedMarks();
-            }
-        frame->ClientArea()->closeAllSubWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseChildrenUnasked(*frame);
         frame.reset();
         FrameTestBase::TearDown();
     }
