@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStatusBar>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -584,6 +585,10 @@ TEST_F(AnalysisWindowTest, EnglishEditionCaptions) {
     EXPECT_EQ(w->StatusPanelText(1), QStringLiteral("[Manual Mode]"));
     TypeInto(w->edt_EW, QStringLiteral("ab"));
     EXPECT_EQ(w->StatusPanelText(0), QStringLiteral("Please Click \"Calculate\" Button to analyze!"));
+    // The panel is wide enough for the whole prompt, not cut off.
+    for (QLabel* panel : w->child_SBar->findChildren<QLabel*>())
+        if (panel->text() == w->StatusPanelText(0))
+            EXPECT_GE(panel->width(), panel->fontMetrics().horizontalAdvance(panel->text()));
 }
 
 // A picture of a new analysis window in each edition, with the real browser

@@ -49,6 +49,15 @@ constexpr int kHeaderHelpTopic = 10009;
 const QColor kHighlight(192, 220, 192);
 const QColor kLightYellow(255, 255, 128);
 
+// The window's own prompt after a change, and the frame's after a change of a
+// setting that asks for a new computation.
+QString RecomputePromptText() {
+    return EditionText(u"請按計算鍵重新分析", "Please Click \"Calculate\" Button to analyze!");
+}
+QString ComputePromptText() {
+    return EditionText(u"請按計算鈕進行計算!", "Please Click \"Calculate\" Button to analyze!");
+}
+
 bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 void Tint(QWidget* w, const QColor& colour) {
@@ -172,10 +181,12 @@ void TChiForm1::BuildLayout() {
     child_SBar->setObjectName(QStringLiteral("child_SBar"));
     child_SBar->setSizeGripEnabled(false);
     statusPanels_[0] = new QLabel(EditionText(u"適用最佳解析度：1024*768", "Best viewed with 1024*768 resolution"));
-    // At least the laid-out width, and wide enough for its text in the fonts here.
-    statusPanels_[0]->setFixedWidth(
-        std::max(IsEnglishEdition() ? 220 : 600,
-                 statusPanels_[0]->fontMetrics().horizontalAdvance(statusPanels_[0]->text()) + 8));
+    // At least the laid-out width, and wide enough for every text the panel
+    // shows (the resolution hint and the prompt to compute again) in the fonts here.
+    int panelWidth = IsEnglishEdition() ? 220 : 600;
+    for (const QString& text : {statusPanels_[0]->text(), RecomputePromptText()})
+        panelWidth = std::max(panelWidth, statusPanels_[0]->fontMetrics().horizontalAdvance(text) + 8);
+    statusPanels_[0]->setFixedWidth(panelWidth);
     statusPanels_[1] = new QLabel(EditionText(u"[手動模式]", "[Manual Mode]"));
     statusPanels_[1]->setFixedWidth(200);
     statusPanels_[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -382,8 +393,7 @@ void TChiForm1::BuildQuickMenu() {
 
 void TChiForm1::MarkModified() {
     ProjectWindow::MarkModified();
-    statusPanels_[0]->setText(
-        EditionText(u"請按計算鍵重新分析", "Please Click \"Calculate\" Button to analyze!"));
+    statusPanels_[0]->setText(RecomputePromptText());
 }
 
 bool TChiForm1::HasUnsavedMarks() const {
@@ -463,8 +473,7 @@ bool TChiForm1::eventFilter(QObject* watched, QEvent* event) {
 void TChiForm1::ArrivalTypeChange() {
     MarkModified();
     if (Frame* frame = MainFrame())
-        frame->SetStatusText(
-            EditionText(u"請按計算鈕進行計算!", "Please Click \"Calculate\" Button to analyze!"));
+        frame->SetStatusText(ComputePromptText());
 }
 
 void TChiForm1::cbo_signal1Change() { ArrivalTypeChange(); }
