@@ -9,6 +9,7 @@
 #include "app/ChoiceForm.h"
 #include "app/Main.h"
 #include "app/SttForm.h"
+#include "app/WebForm.h"
 #include "compare/ui/Compare.h"
 #include "platform/Messages.h"
 #include "platform/ui/LocalPages.h"
@@ -44,6 +45,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 void RegisterWindowMakers() {
     RegisterWindowMaker(WindowKind::Analysis, [] { return new TChiForm1; });
     RegisterWindowMaker(WindowKind::Simulation, [] { return new TChiForm; });
+    RegisterWindowMaker(WindowKind::Browser, [] { return new TWebshow; });
 }
 
 bool CreateForms() {

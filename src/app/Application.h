@@ -24,7 +24,7 @@ int RunApplication(int argc, char** argv, Edition edition);
 void PrepareWebEngineEnvironment();
 
 // Registers the makers of the windows the frame makes by kind: the analysis
-// window and the simulation window. (The file browser window has none yet.)
+// window, the simulation window and the file browser window.
 void RegisterWindowMakers();
 
 // Creates the long-lived forms in their order, each in its global pointer:

@@ -78,13 +78,22 @@ public:
     virtual void SetPasteCommands(bool on) = 0;    // Paste item and button
     virtual void UpdatePasteCommands() = 0;        // Paste on exactly when the clipboard holds text
     virtual void ShowBrowserToolbar(bool on) = 0;  // the browser buttons and address box
+    // A browser window's location: the address box and panel 0 of the status bar.
+    virtual void ShowBrowserLocation(const QString& location) = 0;
 
     // ---- projects ----
+    // New: an analysis window with the defaults of a new project.
+    virtual void FileNew() = 0;
+    // Open: a project file picked in the Open dialog (tells the start dialog
+    // whether a project was opened).
+    virtual void FileOpen() = 0;
     // Saves `window` (not necessarily the active one): the save question of
     // a closing window saves that window.
     virtual void SaveWindow(ProjectWindow* window) = 0;
     // Reads a project file into a new window of the kind its mode names.
-    // Returns 1 when a window was made, 0 otherwise.
+    // Returns 1 when a window was made, 0 otherwise: a file that cannot be
+    // read, or one refused as malformed (told with the opener's message),
+    // makes no window and changes nothing.
     virtual int OpenProjectFile(const QString& path, ProjectOpener opener) = 0;
 
 protected:

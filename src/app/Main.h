@@ -60,20 +60,39 @@ public:
     void SetPasteCommands(bool on) override;    // EditPasteItem, sbtn_paste
     void UpdatePasteCommands() override;
     void ShowBrowserToolbar(bool on) override;  // sbtn_ff ... cbo_url
+    void ShowBrowserLocation(const QString& location) override;  // cbo_url and panel 0
     void SetStatusText(const QString& text) override;
     QString StatusText() const override;
 
     // ---- projects ----
-    // Saving a window and reading a project file belong to the project
-    // files' commands, which fill these in.
+    // Save for `window`: through Save As when it has no file yet.
     void SaveWindow(ProjectWindow* window) override;
+    // Save As for `window`: the save dialog proposes its caption + ".ZUL".
+    void SaveWindowAs(ProjectWindow* window);
     int OpenProjectFile(const QString& path, ProjectOpener opener) override;
+    // The close test of the save dialog: an existing file is overwritten
+    // only when the user says so; No keeps the dialog open.
+    bool SaveDialogCanClose(const QString& file);
+
+    // ---- recent-file list (RecentFiles, RecentIniPath) ----
+    // The first n entries in the menu, whether their files exist or not.
+    void ShowRecentFiles(int n);
+    // The menu rebuilt from the entries whose files exist.
+    void RefreshRecentFiles(int n);
+    // Adds a path (opened or saved) and refreshes the menu when it changed.
+    void AddToRecentFiles(const QString& path);
+    // The path that item n (1 ... 10) opens; empty when it shows none.
+    QString RecentItemPath(int n) const;
+
+    // Shows the start dialog once (posted when the frame first appears;
+    // nothing when StartShown is already set).
+    void ShowStartDialog();
 
     // ---- commands ----
-    // File commands; New, Open, Save and Save As are filled in by the file
-    // commands of the project files.
-    void FileNew();
-    void FileOpen();
+    // File commands by the kind of the active child window; the browser
+    // window, or none, does nothing.
+    void FileNew() override;
+    void FileOpen() override;
     void FileSave();
     void FileSaveAs();
     void FileCloseClick();
@@ -168,6 +187,7 @@ public:
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -179,6 +199,11 @@ private:
     void FormCreate();
     void AskScreenResolution();
     void FindSettingsFiles();
+    void LoadRecentFileList();
+    // Writes `window` to `path` and, when that succeeded, marks it saved
+    // under that path; a failure is shown and changes nothing.
+    bool WriteWindow(ProjectWindow* window, const QString& path);
+    void SetProjectOpened(bool opened);
     void OnSubWindowActivated(QMdiSubWindow* sub);
     void MergeChildMenus(MdiChildWindow* child);
     void FillWindowMenu();
@@ -193,6 +218,7 @@ private:
     QList<QPointer<QAction>> mergedViewItems_;
     QList<QAction*> windowListActions_;
     QPointer<QWidget> lastActive_;
+    bool startPosted_ = false;
 };
 
 extern TMainForm* MainForm;

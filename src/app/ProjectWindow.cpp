@@ -68,6 +68,10 @@ void ProjectWindow::ShowHeaderFields(const ProjectHeader& h) {
     }
 }
 
+void ProjectWindow::ClearUnsavedMarks() {
+    for (MarkedLineEdit* field : HeaderFields()) field->SetModified(false);
+}
+
 void ProjectWindow::MarkModified() {
     ProjectModified = true;
     if (Frame* frame = MainFrame()) {

@@ -6,6 +6,7 @@
 
 class Browser;
 class MarkedLineEdit;
+struct ProjectFileContents;
 struct ProjectHeader;
 class QAction;
 class QMenu;
@@ -53,7 +54,9 @@ enum class ProjectKind { Simulation = 0, Analysis = 1 };
 // - calls MarkModified() on every change of an input (and may override it to
 //   add its own status text, calling the base first);
 // - overrides HasUnsavedMarks() when more than the header fields decide the
-//   save question on closing.
+//   save question on closing, and ClearUnsavedMarks() to clear those too;
+// - fills itself from a project file (ShowOpenedProject) and writes its
+//   project (SaveProject) for the frame's file commands.
 class ProjectWindow : public MdiChildWindow {
     Q_OBJECT
 public:
@@ -94,6 +97,20 @@ public:
     void FormActivate() override;
     // Whether closing asks to save: by default a marked header field.
     virtual bool HasUnsavedMarks() const { return AnyHeaderFieldMarked(); }
+
+    // ---- project files ----
+    // Fills the window, just made for the file's mode, from a project file
+    // the project reader has read and checked. The reader then clears the
+    // window's marks: an opened project counts as unchanged.
+    virtual void ShowOpenedProject(const ProjectFileContents& contents) = 0;
+    // Writes the project to `path`. False, with the reason for the user in
+    // `error`, when it cannot: nothing is written then, and an existing file
+    // stays as it was.
+    virtual bool SaveProject(const QString& path, QString* error) = 0;
+    // Clears what a completed save and an opening clear: the modified marks
+    // that the save question looks at and the window's change flags. By
+    // default the header fields' marks.
+    virtual void ClearUnsavedMarks();
 
     // Frame's Paste follows the clipboard; Cut and Copy follow hasSelection.
     static void UpdatePasteCommands();

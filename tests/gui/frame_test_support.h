@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include "app/Main.h"
 #include "app/ProjectWindow.h"
 #include "platform/Edition.h"
+#include "platform/FileWrites.h"
 #include "platform/Messages.h"
 #include "platform/ui/Browser.h"
 #include "platform/ui/MarkedLineEdit.h"
@@ -28,6 +31,18 @@ inline void CopyDefaultTables(const QDir& work) {
     const QDir tables(QStringLiteral(TEST_DATA_DIR "/../../resources/tables"));
     for (const QString& name : tables.entryList({QStringLiteral("*.ini")}))
         QFile::copy(tables.filePath(name), work.filePath(name));
+}
+
+// Closes every child window of `frame`, none of them asking to save: each is
+// made to count as unchanged first.
+inline void CloseChildrenUnasked(TMainForm& frame) {
+    for (QMdiSubWindow* sub : frame.ClientArea()->subWindowList())
+        if (auto* w = dynamic_cast<ProjectWindow*>(sub->widget())) {
+            w->ProjectModified = false;
+            w->ClearUnsavedMarks();
+        }
+    frame.ClientArea()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 class FrameTestBase : public ::testing::Test {
@@ -74,6 +89,11 @@ public:
         Browser* b = CreateBrowser(this);
         layout->addWidget(b);
         SetBrowser(b);
+    }
+    void ShowOpenedProject(const ProjectFileContents&) override {}
+    // Writes its analyst's text, so that a test sees what was saved.
+    bool SaveProject(const QString& path, QString* error) override {
+        return WriteFileWhole(path, edt_anaman->text().toUtf8(), error);
     }
 };
 

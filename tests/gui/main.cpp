@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Application.h"
+#include "doubles/ui/RecordingFileDialogs.h"
 
 int main(int argc, char** argv) {
     // Windows are driven headless; test discovery runs this binary at build time.
@@ -12,6 +13,9 @@ int main(int argc, char** argv) {
     PrepareWebEngineEnvironment();
     TApplication app(argc, argv);  // shows exceptions that escape a handler
     RegisterWindowMakers();        // as start-up does: the frame makes windows by kind
+    // No test waits on a file dialog: unless a test answers them, the Open
+    // and Save dialogs are cancelled.
+    InstallFileDialogs(std::make_unique<RecordingFileDialogs>());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -14,6 +14,7 @@
 #include "analysis/ui/ChildForm1.h"
 #include "app/Application.h"
 #include "app/ChoiceForm.h"
+#include "app/WebForm.h"
 #include "simulation/ui/ChildForm.h"
 #include "doubles/ui/RecordingShell.h"
 #include "frame_test_support.h"
@@ -83,16 +84,20 @@ TEST_F(FrameSeam, FrameIsTheWindowsFrameForItsLifetime) {
 
 TEST_F(FrameSeam, WindowsAreMadeByKindThroughTheRegisteredMakers) {
     RestoreMakers restore;
-    // Start-up's makers: the two project windows; none for the browser yet.
+    // Start-up's makers: the two project windows and the file browser window.
     MdiChildWindow* analysis = frame->MakeWindow(WindowKind::Analysis);
     MdiChildWindow* simulation = frame->MakeWindow(WindowKind::Simulation);
     ASSERT_NE(qobject_cast<TChiForm1*>(analysis), nullptr);
     ASSERT_NE(qobject_cast<TChiForm*>(simulation), nullptr);
     EXPECT_EQ(frame->ChildCount(), 2);
     EXPECT_EQ(frame->ActiveChild(), simulation);
+    ASSERT_NE(qobject_cast<TWebshow*>(frame->MakeWindow(WindowKind::Browser)), nullptr);
+    EXPECT_EQ(frame->ChildCount(), 3);
+    // Without a maker for a kind nothing is made, and nothing breaks.
+    RegisterWindowMaker(WindowKind::Browser, {});
     EXPECT_EQ(frame->MakeWindow(WindowKind::Browser), nullptr);
     frame->ViewBrowserClick();
-    EXPECT_EQ(frame->ChildCount(), 2);
+    EXPECT_EQ(frame->ChildCount(), 3);
 
     // A maker registered in place of the analysis window's serves New and
     // the mode choice, which caption the window by the count of children.
@@ -106,9 +111,9 @@ TEST_F(FrameSeam, WindowsAreMadeByKindThroughTheRegisteredMakers) {
     choice.SetItemIndex(1);
     choice.btn_okClick();
     ASSERT_EQ(made, 2);
-    ASSERT_EQ(frame->ChildCount(), 4);
+    ASSERT_EQ(frame->ChildCount(), 5);
     const QList<QMdiSubWindow*> subs = frame->ClientArea()->subWindowList();
-    for (int i : {2, 3}) {
+    for (int i : {3, 4}) {
         auto* w = dynamic_cast<TestAnalysisWindow*>(subs[i]->widget());
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->windowTitle(), QStringLiteral("INTERSECTION%1").arg(i + 1));
@@ -119,7 +124,7 @@ TEST_F(FrameSeam, WindowsAreMadeByKindThroughTheRegisteredMakers) {
     // Without a maker New makes nothing, and nothing breaks.
     RegisterWindowMaker(WindowKind::Analysis, {});
     frame->FileNew();
-    EXPECT_EQ(frame->ChildCount(), 4);
+    EXPECT_EQ(frame->ChildCount(), 5);
     EXPECT_EQ(frame->NewAnalysisWindow(), nullptr);
 }
 

@@ -244,6 +244,7 @@ TEST_F(FrameTestBase, FormsGoDownWithChildWindowsOpenOrJustClosed) {
     for (bool closeFirst : {false, true}) {
         SCOPED_TRACE(closeFirst ? "after the frame closed" : "children still open");
         ASSERT_TRUE(CreateForms());
+        MainForm->StartShown = true;  // the start dialog is not the point here
         MainForm->show();
         MainForm->FileNew();
         MainForm->AddChildWindow(new TChiForm);

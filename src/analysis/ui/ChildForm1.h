@@ -67,6 +67,12 @@ public:
     // The quick-entry item, shown at the end of the frame's View menu.
     QList<QAction*> OwnViewItems() const override;
 
+    // ---- project files (the frame's reader and Save) ----
+    void ShowOpenedProject(const ProjectFileContents& contents) override;
+    bool SaveProject(const QString& path, QString* error) override;
+    // The header, phase-count and cycle fields' marks and the change flags.
+    void ClearUnsavedMarks() override;
+
     // Writes the whole report into ReportPath and shows it in the browser.
     void WriteAnalysisReport();
     // Puts the project's values into every control (after the reader or code

@@ -933,6 +933,13 @@ bool TChiForm::SaveSimulationProject(const QString& path, QString* error) {
     return WriteSimulationProject(Header(), path, error);
 }
 
+void TChiForm::ShowOpenedProject(const ProjectFileContents& contents) {
+    ShowHeader(contents.SimulationHeader);
+    WriteBasicDataReport();
+}
+
+bool TChiForm::SaveProject(const QString& path, QString* error) { return SaveSimulationProject(path, error); }
+
 void TChiForm::HeaderKeyDown(MarkedLineEdit* field, int key) {
     if (!field->Modified()) return;
     MarkModified();

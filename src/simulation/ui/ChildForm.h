@@ -66,6 +66,9 @@ public:
     // with the reason in `error`, when it cannot be written; an existing
     // file then stays as it was.
     bool SaveSimulationProject(const QString& path, QString* error = nullptr);
+    // The project reader's filling: the header, then the page.
+    void ShowOpenedProject(const ProjectFileContents& contents) override;
+    bool SaveProject(const QString& path, QString* error) override;
     QString StatusPanelText(int panel) const;
 
     // ---- network editor ----

@@ -1,0 +1,73 @@
+#include "platform/ui/FileDialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+ServiceSlot<FileDialogs, QtFileDialogs>& Slot() {
+    static ServiceSlot<FileDialogs, QtFileDialogs> slot;
+    return slot;
+}
+
+// Qt's file dialog with a close test: a confirmed file name is handed to the
+// request's CanClose before the dialog may close.
+class ConfirmingFileDialog : public QFileDialog {
+public:
+    ConfirmingFileDialog(QWidget* parent, const FileDialogRequest& request)
+        : QFileDialog(parent), canClose_(request.CanClose) {
+        setObjectName(QStringLiteral("FileDialog"));
+        setOption(QFileDialog::DontUseNativeDialog, true);
+        setOption(QFileDialog::DontConfirmOverwrite, true);
+        setSizeGripEnabled(true);
+        QStringList names;
+        for (const OpenFileFilter& f : request.Filters) names << QtOpenFileDialogs::QtNameFilter(f);
+        setNameFilters(names);
+        if (!names.isEmpty()) selectNameFilter(names.first());
+        setDirectory(QDir::currentPath());
+        setDefaultSuffix(request.DefaultSuffix);
+        if (!request.FileName.isEmpty()) selectFile(request.FileName);
+    }
+
+    void accept() override {
+        if (acceptMode() == QFileDialog::AcceptSave && canClose_) {
+            const QStringList files = selectedFiles();
+            // A folder typed into the name box is opened by the dialog itself.
+            if (!files.isEmpty() && !QFileInfo(files.first()).isDir() && !canClose_(files.first())) return;
+        }
+        QFileDialog::accept();
+    }
+
+    QString Run() {
+        if (exec() != QDialog::Accepted) return QString();
+        const QStringList chosen = selectedFiles();
+        return chosen.isEmpty() ? QString() : chosen.first();
+    }
+
+private:
+    std::function<bool(const QString&)> canClose_;
+};
+
+}  // namespace
+
+FileDialogs& CurrentFileDialogs() { return Slot().get(); }
+
+std::unique_ptr<FileDialogs> InstallFileDialogs(std::unique_ptr<FileDialogs> dialogs) {
+    return Slot().install(std::move(dialogs));
+}
+
+QString QtFileDialogs::askOpenFile(QWidget* parent, const FileDialogRequest& request) {
+    ConfirmingFileDialog dialog(parent, request);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return dialog.Run();
+}
+
+QString QtFileDialogs::askSaveFile(QWidget* parent, const FileDialogRequest& request) {
+    ConfirmingFileDialog dialog(parent, request);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    return dialog.Run();
+}

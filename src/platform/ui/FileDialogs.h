@@ -1,0 +1,48 @@
+#pragma once
+// The Open and Save dialogs of the frame's file commands, behind a service
+// that tests replace, so no test waits on a modal dialog.
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "platform/ReplaceableService.h"
+#include "platform/ui/OpenFileDialogs.h"
+
+class QWidget;
+
+struct FileDialogRequest {
+    // The file-type list in its order, the first chosen. A pattern may hold
+    // several globs separated by blanks ("*.ZUL *.zul").
+    QList<OpenFileFilter> Filters;
+    // The text of the file-name box: a proposed name, or a pattern ("*.ZUL").
+    QString FileName;
+    // Added as ".<suffix>" to a typed name without an extension (save).
+    QString DefaultSuffix;
+    // Asked with the chosen file when the user confirms a name in the save
+    // dialog; false keeps the dialog open for another name. The dialog asks
+    // nothing of its own (no overwrite prompt).
+    std::function<bool(const QString& file)> CanClose;
+};
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // An existing file (the path and the file must exist); empty when cancelled.
+    virtual QString askOpenFile(QWidget* parent, const FileDialogRequest& request) = 0;
+    // A file to write (its folder must exist); empty when cancelled.
+    virtual QString askSaveFile(QWidget* parent, const FileDialogRequest& request) = 0;
+};
+
+// The service in use (the Qt dialogs unless replaced).
+FileDialogs& CurrentFileDialogs();
+// Installs a service and returns the previous one; null puts the Qt dialogs back.
+std::unique_ptr<FileDialogs> InstallFileDialogs(std::unique_ptr<FileDialogs> dialogs);
+
+// The dialogs of a running program: Qt's own (non-native) file dialog,
+// resizable, starting in the current folder, which they leave unchanged.
+class QtFileDialogs : public FileDialogs {
+public:
+    QString askOpenFile(QWidget* parent, const FileDialogRequest& request) override;
+    QString askSaveFile(QWidget* parent, const FileDialogRequest& request) override;
+};

@@ -1,0 +1,395 @@
+// Opening analysis projects into the real window: a project saved, opened
+// and saved again keeps its bytes; the plan choices, the pedestrian phase,
+// the replayed movements, the separation and the lane counts end as the
+// file says; the opened window counts as unchanged and keeps to its own
+// volumes.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+#include "analysis/LaneGeometry.h"
+#include "analysis/PhasePlan.h"
+#include "analysis/ReportFiles.h"
+#include "analysis/ui/LaneGroupTable.h"
+#include "analysis/ui/PhasePlanEditor.h"
+#include "platform/ui/CanvasImage.h"
+#include "platform/ui/RadioChoice.h"
+#include "project/ProjectFile.h"
+#include "analysis_window_test_support.h"
+#include "doubles/ui/RecordingFileDialogs.h"
+#include "../common/ProjectTokens.h"
+
+namespace {
+
+// A project in which neighbouring fields hold values that tell them apart,
+// so that a row read into the wrong place shows: four phases with
+// movements, a separated approach and unseparated ones, motorcycle bans,
+// lane-group boxes, stored results, and an empty level of service ("???").
+AnalysisProject DistinctProject() {
+    AnalysisProject p;
+    ProjectHeader& h = p.Header;
+    h.Title = QStringLiteral("路口甲(分析模式)");
+    h.Analyst = QStringLiteral("王 小明");  // a blank: one token all the same
+    h.Agency = QStringLiteral("交通局");
+    h.Owner = QString();                    // "???"
+    h.AnalysisPeriod = QStringLiteral("晨峰");
+    h.AnalysisDate = QDate(2012, 12, 18);
+    h.AnalysisYear = QStringLiteral("2031");
+    h.Description = QStringLiteral("improvement");
+    h.StreetEW = QStringLiteral("中正路");
+    h.StreetSN = QStringLiteral("民生路");
+
+    IntersectionSettings& s = p.Settings;
+    s.UseCommonPlan = false;
+    s.UserPlanChosen = true;
+    s.CityIndex = 3;
+    s.SignalKind = 1;
+    s.Coordinated = 1;
+    s.PhasePlan = 0;
+    s.PedPhase = false;
+    s.PhaseCountText = QStringLiteral("4");
+    for (int ph = 0; ph < kPhases; ++ph) {
+        p.Phases[ph].Green = QString::number(20 + ph);
+        p.Phases[ph].Amber = QString::number(3 + ph % 2);
+        p.Phases[ph].Red = QString::number(1 + ph % 3);
+    }
+    s.CycleText = CycleText(p, 4);
+    const int movements[4][2] = {{0, 4}, {1, 7}, {6, 10}, {9, 11}};
+    for (int ph = 0; ph < 4; ++ph)
+        for (int m : movements[ph]) p.PhaseMovements[ph][m] = 1;
+
+    const struct {
+        const char* grade;
+        bool median, separated, area;
+        const char *width, *depth, *occupancy;
+    } approaches[] = {{"1.5", true, true, false, "3.2", "5.5", "20"},
+                      {"-2", false, false, true, "4.1", "6", "35"},
+                      {"0", true, false, true, "2.8", "7.5", "50"},
+                      {"3", false, false, false, "0", "5", "10"}};
+    for (int a = 0; a < kApproaches; ++a) {
+        ApproachData& ap = p.Approaches[a];
+        ap.Grade = QString::fromLatin1(approaches[a].grade);
+        ap.HasMedian = approaches[a].median;
+        ap.Separated = approaches[a].separated;
+        ap.HasMotoArea = approaches[a].area;
+        ap.MotoAreaWidth = QString::fromLatin1(approaches[a].width);
+        ap.MotoAreaDepth = QString::fromLatin1(approaches[a].depth);
+        ap.MotoAreaOccupancy = QString::fromLatin1(approaches[a].occupancy);
+    }
+    p.Approaches[0].MotoBanLeftThrough = {true, true};
+    p.Approaches[1].MotoBanThrough = {true, false};
+    p.Approaches[2].MotoBanThroughRight = {true, true};
+
+    for (int g = 0; g < kLaneGroups; ++g) {
+        for (int c = 0; c < kVolumeColumns; ++c) p.VolumeTable[g][c] = g * 14 + c + 1;
+        p.VolumeTable[g][VolEntryMode] = g % 2;
+        p.PhfPercent[g] = p.PhfTable[g] = 70 + g;
+        LaneGroup& lg = p.Groups[g];
+        const int most = MaxLanes(PositionOf(g), p.Approaches[ApproachOf(g)].Separated);
+        lg.Lanes = QString::number(most == 0 || g % 5 == 4 ? 0 : 1 + g % most);
+        lg.LaneWidth = QString::number(2.5 + (g % 8) * 0.25);
+        lg.LaneType = QString::number(g % 8);
+        lg.AdjBusLane = g % 5 == 1;
+        lg.HasBusStop = g % 4 == 2;
+        lg.HasCurbParking = g % 6 == 3;
+        lg.HasPedConflict = g % 3 == 0;
+        lg.BusStopDistance = QString::number(10 + g);
+        lg.BusFrequency = QString::number(g % 20);
+        lg.ParkingRate = QString::number(g % 30);
+        lg.ConflictPeds = QString::number(100 + g);
+        lg.CornerStorage = QString::number(g % 10);
+        lg.ArrivalType = g % 6;
+        QString* results[] = {&lg.BaseDischarge, &lg.Fv, &lg.Fg, &lg.Fb, &lg.Fs, &lg.Fz, &lg.Fp,
+                              &lg.EffectiveGreen, &lg.Capacity, &lg.VC, &lg.PlatoonRatio, &lg.DelayFactor,
+                              &lg.LaneGroupDelay};
+        for (int r = 0; r < 13; ++r) *results[r] = QStringLiteral("%1.%2").arg(r + 1).arg(g + 10);
+        lg.LaneGroupLos = g == 5 ? QString() : QString(QChar(u'A' + g % 6));
+    }
+    const char* delays[5] = {"12.5", "33.1", "47.25", "61", "29.8"};
+    const char* levels[5] = {"A", "", "D", "E", "B"};
+    for (int i = 0; i < 5; ++i) {
+        p.ApproachDelay[i] = QString::fromLatin1(delays[i]);
+        p.ApproachLos[i] = QString::fromLatin1(levels[i]);
+    }
+    return p;
+}
+
+}  // namespace
+
+class ProjectReaderTest : public AnalysisWindowTest {
+protected:
+    void SetUp() override {
+        AnalysisWindowTest::SetUp();
+        frame->StartShown = true;
+    }
+    // Writes `bytes` as a project file and opens it through the Open command.
+    TChiForm1* Open(const QByteArray& bytes, const QString& name = QStringLiteral("p.ZUL")) {
+        const QString path = work.absoluteFilePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        dialogs->openAnswers = {path};
+        const int before = frame->ChildCount();
+        frame->FileOpen();
+        if (frame->ChildCount() == before) return nullptr;
+        return qobject_cast<TChiForm1*>(frame->ActiveChild());
+    }
+    QByteArray Bytes(const AnalysisProject& p) {
+        QString why;
+        const QByteArray b = AnalysisProjectBytes(p, CurrentEdition(), &why);
+        EXPECT_FALSE(b.isEmpty()) << why.toStdString();
+        return b;
+    }
+    QByteArray SavedAs(TChiForm1* w, const QString& name) {
+        const QString path = work.absoluteFilePath(name);
+        dialogs->saveAnswers = {path};
+        frame->ClientArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+        frame->FileSaveAs();
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    ScopedFileDialogs dialogs;
+};
+
+TEST_F(ProjectReaderTest, SaveOpenSaveKeepsEveryByteInBothPrograms) {
+    for (Edition e : {Edition::Chinese, Edition::English}) {
+        SCOPED_TRACE(e == Edition::Chinese ? "signal" : "tavrik");
+        SetEdition(e);
+        const AnalysisProject project = DistinctProject();
+        const QByteArray original = Bytes(project);
+        TChiForm1* w = Open(original);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(recorder->boxes.isEmpty());
+        const QByteArray again = SavedAs(w, QStringLiteral("again.ZUL"));
+        EXPECT_EQ(again, original);
+        if (again != original) {
+            const auto a = Tokens(original), b = Tokens(again);
+            for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+                if (a[i] != b[i]) ADD_FAILURE() << "token " << i << ": " << a[i].toStdString() << " / " << b[i].toStdString();
+        }
+        // The window shows what the file holds.
+        EXPECT_EQ(w->windowTitle(), work.absoluteFilePath(QStringLiteral("again.ZUL")));
+        EXPECT_EQ(w->edt_anaman->text(), QStringLiteral("王　小明"));
+        EXPECT_TRUE(w->edt_jurisdict->text().isEmpty());
+        EXPECT_EQ(w->cbo_pos->currentIndex(), 3);
+        EXPECT_EQ(w->PhaseEditor->edt_phaseN->text(), QStringLiteral("4"));
+        EXPECT_EQ(w->PhaseEditor->UD_phaseN->position(), 4);
+        EXPECT_TRUE(w->LaneTable->chk_sep[0]->isChecked());
+        EXPECT_FALSE(w->LaneTable->chk_sep[1]->isChecked());
+        EXPECT_TRUE(w->LaneTable->chk_moto_LTS[0]->isChecked());
+        EXPECT_TRUE(w->LaneTable->lab_lglos[5]->text().isEmpty());
+        EXPECT_EQ(w->LaneTable->edt_discharge[7]->text(), QStringLiteral("1.17"));
+        if (e == Edition::English) {
+            // tavrik's files hold no title and date: the window keeps its own.
+            EXPECT_EQ(w->panel_title->text(), ProductTitle());
+            EXPECT_EQ(w->DateTimePicker->date(), QDate::currentDate());
+        } else {
+            EXPECT_EQ(w->panel_title->text(), project.Header.Title);
+            EXPECT_EQ(w->DateTimePicker->date(), project.Header.AnalysisDate);
+        }
+        frame->ClientArea()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Right after opening: nothing marked, Save and Undo off, closing asks
+// nothing, Undo cannot blank the header; the other window keeps its volumes
+// and peak-hour factors.
+TEST_F(ProjectReaderTest, AnOpenedProjectIsUnchangedAndKeepsToItsOwnVolumes) {
+    TChiForm1* other = New();
+    other->Project.VolumeTable[3][4] = 77;
+    other->Project.PhfTable[3] = 55;
+    other->Project.PhfPercent[3] = 55;
+    const AnalysisProject project = DistinctProject();
+    TChiForm1* w = Open(Bytes(project));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Project.VolumeTable, project.VolumeTable);
+    EXPECT_EQ(w->Project.PhfTable, project.PhfPercent);
+    EXPECT_EQ(other->Project.VolumeTable[3][4], 77);
+    EXPECT_EQ(other->Project.PhfTable[3], 55);
+    EXPECT_EQ(other->Project.PhfPercent[3], 55);
+
+    EXPECT_FALSE(w->ProjectModified);
+    EXPECT_FALSE(w->HasUnsavedMarks());
+    EXPECT_FALSE(w->GeometryDirty || w->SignalDirty || w->VolumeDirty);
+    EXPECT_FALSE(frame->FileSaveItem->isEnabled());
+    EXPECT_FALSE(frame->EditUndoItem->isEnabled());
+    frame->EditUndo();
+    EXPECT_EQ(w->edt_anaman->text(), QStringLiteral("王　小明"));
+    EXPECT_EQ(w->edt_EW->text(), QStringLiteral("中正路"));
+    QPointer<TChiForm1> guard(w);
+    Close(w);
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_TRUE(recorder->boxes.isEmpty());
+}
+
+// The plan choices (common, user) and the pedestrian phase as stored.
+TEST_F(ProjectReaderTest, PlanChoicesAndThePedestrianPhaseEndAsTheFileSays) {
+    const struct {
+        bool common, user, scramble;
+        bool commonShown, userShown, scrambleShown, handEditor;
+    } cases[] = {
+        {true, false, true, true, false, false, false},   // the common plans run no pedestrian phase
+        {false, false, true, false, false, true, false},  // neither chosen: plan list, box as stored
+        {false, false, false, false, false, false, false},
+        {true, true, false, false, true, false, true},    // the user plans win
+        {false, true, true, false, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("common %1 user %2 scramble %3").arg(c.common).arg(c.user).arg(c.scramble).toStdString());
+        AnalysisProject p = DistinctProject();
+        p.Settings.UseCommonPlan = c.common;
+        p.Settings.UserPlanChosen = c.user;
+        p.Settings.PedPhase = c.scramble;
+        TChiForm1* w = Open(Bytes(p));  // the file can hold both flags set
+        ASSERT_NE(w, nullptr);
+        PhasePlanEditor* e = w->PhaseEditor;
+        EXPECT_EQ(e->Radio_CommonPhase->isChecked(), c.commonShown);
+        EXPECT_EQ(e->Radio_UserPhase->isChecked(), c.userShown);
+        EXPECT_EQ(e->chk_scramble->isChecked(), c.scrambleShown);
+        EXPECT_EQ(w->Project.Settings.PedPhase, c.scrambleShown);
+        EXPECT_EQ(e->cbo_phase->isEnabled(), !c.handEditor);
+        EXPECT_EQ(e->Label3->isEnabled(), !c.handEditor);
+        for (QWidget* hand : {static_cast<QWidget*>(e->edt_phaseN), static_cast<QWidget*>(e->UD_phaseN),
+                              static_cast<QWidget*>(e->chk_scramble), static_cast<QWidget*>(e->btn_p1m[0]),
+                              static_cast<QWidget*>(e->btn_p1m[11])})
+            EXPECT_EQ(hand->isEnabled(), c.handEditor) << hand->objectName().toStdString();
+        EXPECT_TRUE(recorder->boxes.isEmpty());
+        EXPECT_FALSE(w->HasUnsavedMarks());
+    }
+}
+
+TEST_F(ProjectReaderTest, APedestrianPhaseWithTwoPhasesIsToldOnceAndEndsUnticked) {
+    AnalysisProject p = DistinctProject();
+    p.Settings.PhaseCountText = QStringLiteral("2");
+    p.Settings.PedPhase = true;
+    TChiForm1* w = Open(Bytes(p));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(recorder->boxes.size(), 1);
+    EXPECT_EQ(recorder->boxes[0].text, QStringLiteral("設置行人專用時相必須三時相以上!請修改時相數或時相設定。"));
+    EXPECT_FALSE(w->PhaseEditor->chk_scramble->isChecked());
+    EXPECT_FALSE(w->Project.Settings.PedPhase);
+    EXPECT_FALSE(w->ProjectModified);
+}
+
+// Two phases in use: the times of phases 3 to 8 stand in their disabled
+// fields. Phase 1's movements are pressed again on phase 1 alone, each
+// rewriting the report: its diagram is the one the buttons draw.
+TEST_F(ProjectReaderTest, PhasesAndMovementsAreLaidOutAsThePlanSays) {
+    AnalysisProject p = DistinctProject();
+    p.Settings.PhaseCountText = QStringLiteral("2");
+    p.Settings.CycleText = CycleText(p, 2);
+    for (auto& row : p.PhaseMovements) row.fill(0);
+    p.PhaseMovements[0][0] = p.PhaseMovements[0][4] = 1;
+    TChiForm1* w = Open(Bytes(p));
+    ASSERT_NE(w, nullptr);
+    PhasePlanEditor* e = w->PhaseEditor;
+    for (int ph = 0; ph < kPhases; ++ph) {
+        SCOPED_TRACE(ph);
+        EXPECT_EQ(e->edt_green[ph]->text(), p.Phases[ph].Green);
+        EXPECT_EQ(e->edt_red[ph]->text(), p.Phases[ph].Red);
+        EXPECT_EQ(e->edt_green[ph]->isEnabled(), ph < 2);
+        EXPECT_EQ(w->PhaseUsed[ph], ph < 2);
+        EXPECT_FALSE(w->PhaseSelected[ph]);
+    }
+    EXPECT_EQ(w->Project.PhaseMovements[0], p.PhaseMovements[0]);
+    EXPECT_EQ(w->Project.PhaseMovements[1], p.PhaseMovements[1]);
+    EXPECT_TRUE(QFile::exists(PhaseDiagramPath(w->ReportPath, 1)));
+    EXPECT_FALSE(QFile::exists(PhaseDiagramPath(w->ReportPath, 2)));
+    const QStringList opened = BrowserOf(w)->navigations;
+
+    // The same presses by hand on a new window give the same diagram and
+    // the same number of reports (one per press).
+    TChiForm1* byHand = New();
+    e = byHand->PhaseEditor;
+    const int before = BrowserOf(byHand)->navigations.size();
+    byHand->PhaseSelected[0] = true;
+    e->MovementClick(1);
+    e->MovementClick(5);
+    EXPECT_EQ(BrowserOf(byHand)->navigations.size() - before, 2);
+    EXPECT_EQ(QImage(PhaseDiagramPath(w->ReportPath, 1)), QImage(PhaseDiagramPath(byHand->ReportPath, 1)));
+    EXPECT_GE(opened.size(), 3);  // the first page, a page per movement, the last
+    byHand->PhaseSelected[0] = false;
+}
+
+// Lane counts decide the lane groups' fields; a separated approach whose
+// shared position has no lanes hides its waiting area, whatever its box.
+TEST_F(ProjectReaderTest, LaneCountsDecideTheFieldsAndTheWaitingArea) {
+    AnalysisProject p = DistinctProject();
+    p.Approaches[0].Separated = true;
+    p.Approaches[0].HasMotoArea = true;
+    p.Groups[LaneGroupIndex(0, 5)].Lanes = QStringLiteral("0");
+    p.Approaches[1].Separated = false;
+    p.Approaches[1].HasMotoArea = true;
+    p.Groups[LaneGroupIndex(1, 4)].Lanes = QStringLiteral("1");
+    p.Groups[2].Lanes = QStringLiteral("0");
+    p.Groups[3].Lanes = QStringLiteral("1");
+    TChiForm1* w = Open(Bytes(p));
+    ASSERT_NE(w, nullptr);
+    LaneGroupTable* t = w->LaneTable;
+    for (int g : {2, 3}) {
+        const bool inUse = g == 3;
+        for (QWidget* cell : t->LaneGroupCells(g, false)) EXPECT_EQ(cell->isEnabled(), inUse) << g;
+        EXPECT_TRUE(t->edt_lanes[g]->isEnabled());
+    }
+    EXPECT_TRUE(t->chk_motoarea[0]->isChecked());
+    EXPECT_TRUE(t->gbox_mstop[0]->isHidden());  // on its own tab, shown or hidden
+    EXPECT_FALSE(t->gbox_mstop[1]->isHidden());
+    EXPECT_EQ(t->UD_lanes[3]->position(), 1);
+    EXPECT_EQ(t->UD_lanwid[3]->position(), 325);
+}
+
+// Any mode token but 0 opens an analysis project.
+TEST_F(ProjectReaderTest, AModeTokenOtherThanZeroOpensAnAnalysisWindow) {
+    const QByteArray bytes = ReplaceToken(Bytes(DistinctProject()), 0, "2");
+    TChiForm1* w = Open(bytes);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Tag(), 1);
+    EXPECT_EQ(w->cbo_pos->currentIndex(), 3);
+}
+
+// A picture of an opened project in the real browser: its phase diagrams
+// drawn by the replayed movements and its stored results. Run by hand under
+// a display:
+//   JUNCTA_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -a \
+//     ./gui_tests --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*'
+TEST(ProjectReaderScreenshot, DISABLED_OpenedProject) {
+    ScreenshotRun run;
+    ASSERT_TRUE(run.Ready());
+    ScopedFileDialogs dialogs;
+    auto frame = std::make_unique<TMainForm>();
+    frame->StartShown = true;
+    frame->showMaximized();
+    frame->resize(1024, 768);
+    const QString path = QDir(run.work.path()).absoluteFilePath(QStringLiteral("opened.ZUL"));
+    ASSERT_TRUE(WriteAnalysisProject(DistinctProject(), path));
+    dialogs->openAnswers = {path};
+    frame->FileOpen();
+    auto* w = qobject_cast<TChiForm1*>(frame->ActiveChild());
+    ASSERT_NE(w, nullptr);
+    QSignalSpy loaded(w->browser(), &Browser::NavigateComplete);
+    loaded.wait(15000);
+    QTest::qWait(1500);
+    w->sbox_data->verticalScrollBar()->setValue(w->gbox_signal->y());
+    QTest::qWait(300);
+    EXPECT_TRUE(frame->grab().save(run.PathOf(QStringLiteral("opened-plan.png"))));
+    w->sbox_data->verticalScrollBar()->setValue(w->gbox_geoflow->y());
+    QTest::qWait(300);
+    EXPECT_TRUE(frame->grab().save(run.PathOf(QStringLiteral("opened-lanes.png"))));
+    w->sbox_data->verticalScrollBar()->setValue(w->gbox_result->y());
+    QTest::qWait(300);
+    EXPECT_TRUE(frame->grab().save(run.PathOf(QStringLiteral("opened-results.png"))));
+    frame->ClientArea()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
