@@ -366,6 +366,24 @@ TEST_F(VolumeDialogTest, TheDialogsShapeAndWhatItKeepsBetweenOpenings) {
     });
 }
 
+TEST_F(VolumeDialogTest, EachOpeningIsCentredOnTheFrameAtTheHeightItOpensWith) {
+    TChiForm1* w = New();
+    const int plain = LaneGroupIndex(0, 2), shared = LaneGroupIndex(0, 5);
+    SetLanes(w, plain, 1);
+    SetLanes(w, shared, 1);
+    w->Project.VolumeTable[shared][VolMotoThroughBeside] = 40;  // opens with its collateral shares
+    const QPoint centre = frame->frameGeometry().center();
+    for (int g : {plain, shared, plain}) {
+        WithVolumeDialog(w, g, [&](QDialog& d) {
+            EXPECT_EQ(d.height(), g == shared ? TVolForm::kCollateralHeight : TVolForm::kPlainHeight);
+            const QPoint off = d.frameGeometry().center() - centre;
+            EXPECT_LE(std::abs(off.x()), 1) << g;
+            EXPECT_LE(std::abs(off.y()), 1) << g;
+            d.close();
+        });
+    }
+}
+
 TEST_F(VolumeDialogTest, TwoWindowsKeepTheirOwnVolumes) {
     TChiForm1* first = New();
     const int g = LaneGroupIndex(0, 2);

@@ -225,17 +225,19 @@ int TVolForm::Run(AnalysisProject& project) {
         AnalysisProject*& p;
         ~Release() { p = nullptr; }
     } release{project_};
-    // Centred on the main window each time it opens.
-    if (QWidget* owner = parentWidget()) {
-        const QRect frame = owner->window()->frameGeometry();
-        move(frame.center() - QPoint(width() / 2, height() / 2));
-    }
     return RunModal(*this);
 }
 
 void TVolForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormShow();
+    // Centred on the main window each time it opens, at the height this
+    // opening gave it.
+    if (QWidget* owner = parentWidget()) {
+        QRect box = frameGeometry();
+        box.moveCenter(owner->window()->frameGeometry().center());
+        move(box.topLeft());
+    }
 }
 
 void TVolForm::FormShow() {
