@@ -269,6 +269,37 @@ TEST(CompareLaneSections, ValuesOutsideTheirRangeInTheRecords) {
     }
 }
 
+// A case whose path was cleared after its project was read: the sections
+// that mark cases without a path show N/A for it, the others still show
+// what it holds.
+TEST(CompareLaneSections, ClearedPathHidesOnlyWhatIsMarkedByPath) {
+    Cases cases;  // no case separates: one plain run, every case its own values
+    CompareCase& held = cases[0];
+    held.CityIndex = 3;
+    held.Lanes[0] = QStringLiteral("2");
+    held.AdjBusLane[0] = 1;
+    held.HasBusStop[0] = 1;
+    held.BusStopDistance[0] = QStringLiteral("30");
+    held.ArrivalType[0] = 2;
+    held.MotoArea[0][0] = QStringLiteral("2.5");
+    held.Capacity[0] = QStringLiteral("900");
+
+    const QStringList lines = Lines(cases, {false, true, false}, {1, 7, 11, 12, 15, 16, 17});
+    const struct {
+        const char* row;
+        QString slot1;
+    } rows[] = {
+        {"所在都市", kNa},
+        {"東向車道數(左轉(專用))", Cell("2")},
+        {"緊鄰公車專用道(東向左轉(專用))", kNa},
+        {"離路口距離(東向左轉(專用))", Cell("30")},
+        {"車隊到達型態(東向左轉(專用))", kNa},
+        {"機車停等區車道寬度(東向)", kWideNa},
+        {"車道容量(東向左轉(專用))", Cell("900")},
+    };
+    for (const auto& r : rows) EXPECT_EQ(Row(lines, QString::fromUtf8(r.row)).value(1), r.slot1) << r.row;
+}
+
 // A mark set for a case without a path stays when a path is only typed;
 // reading a file into the slot replaces every mark.
 TEST(CompareLaneSections, MarksStayUntilTheSlotIsReadAgain) {
