@@ -4,6 +4,7 @@
 // plan choices, the reset, the signal-control lists and the help keys.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QAbstractItemView>
 #include <QLabel>
@@ -978,9 +979,15 @@ TEST_F(PhasePlanEditorTest, HelpKeysOpenTheirTopics) {
     const Case cases[] = {
         {e->edt_cycle, 10073},  {e->cbo_phase, 10074},  {e->edt_phaseN, 10074},  {e->chk_scramble, 10009},
         {e->edt_green[0], 10009}, {e->edt_amber[1], 10009}, {e->edt_red[0], 10009}, {w->cbo_signal1, 10009},
-        {w->cbo_signal, 10009},
+        {w->cbo_signal, 10009}, {w->DateTimePicker, 10009}, {w->cbo_pos, 10009},
+        {t->chk_median[1], 10009}, {t->chk_sep[2], 10009}, {t->chk_motoarea[3], 10009},
+        {t->chk_adjbus[5], 10009}, {t->chk_busstop[9], 10009}, {t->chk_curbpark[16], 10009},
+        {t->chk_pedconf[27], 10009}, {t->cbo_arrival[8], 10009}, {t->edt_discharge[0], 10009},
+        {t->edt_Fv[1], 10009}, {t->edt_Fg[2], 10009}, {t->edt_Fb[3], 10009}, {t->edt_Fs[7], 10009},
+        {t->edt_Fz[14], 10009}, {t->edt_Fp[21], 10009},
     };
     e->cbo_phase->setEnabled(true);
+    for (const Case& c : cases) c.control->setEnabled(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control->objectName().toStdString());
         help->calls.clear();
