@@ -938,6 +938,21 @@ TEST_F(PhasePlanEditorTest, TheResetRebuildsTheEditorWithTwoPhases) {
     EXPECT_EQ(e->edt_cycle->text(), QStringLiteral("12"));
 }
 
+TEST_F(PhasePlanEditorTest, TabNeverReachesTheResetButtons) {
+    // The reset lies outside the group's visible area: walking the editor
+    // by Tab and pressing Space on each stop must never wipe the plan.
+    Pick(0);
+    Press(2);
+    e->btn_p1m[11]->setFocus();
+    for (int i = 0; i < 12; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, e->Button1) << "after " << i << " Tabs";
+        ASSERT_NE(focus, e->btn_reset) << "after " << i << " Tabs";
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    EXPECT_EQ(w->Project.PhaseMovements[0][1], 1);
+}
+
 TEST_F(PhasePlanEditorTest, SignalControlListsTakeNoTypedTextAndAskForANewComputation) {
     ASSERT_NE(w->cbo_signal1, nullptr);
     EXPECT_EQ(w->cbo_signal1->parentWidget(), w->gbox_pos);
