@@ -444,6 +444,19 @@ TEST_F(PhasePlanEditorTest, ADiagramThatCannotBeWrittenShowsTheErrorAndStopsTher
     EXPECT_TRUE(DisabledButtons().empty());
     EXPECT_EQ(Reports(), before);
     EXPECT_TRUE(w->ProjectModified);
+
+    // The south left turn writes its copy in the program's folder first:
+    // when that fails, the picture beside the report is not written either.
+    QDir().rmdir(Diagram(1));
+    ASSERT_TRUE(QDir().mkpath(ProgramCopy(1)));
+    recorder->boxes.clear();
+    Pick(0);
+    Press(10);
+    ASSERT_EQ(recorder->boxes.size(), 1);
+    EXPECT_EQ(recorder->boxes[0].text, QStringLiteral("Cannot create file ") + ProgramCopy(1) + u'.');
+    EXPECT_EQ(w->Project.PhaseMovements[0][9], 1);
+    EXPECT_FALSE(QFile::exists(Diagram(1)));
+    QDir().rmdir(ProgramCopy(1));
 }
 
 TEST_F(PhasePlanEditorTest, APressWithNoPhaseSelectedStillClassifiesDisablesAndRewrites) {
