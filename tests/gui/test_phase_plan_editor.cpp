@@ -4,6 +4,7 @@
 // plan choices, the reset, the signal-control lists and the help keys.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QAbstractItemView>
 #include <QLabel>
@@ -443,6 +444,19 @@ TEST_F(PhasePlanEditorTest, ADiagramThatCannotBeWrittenShowsTheErrorAndStopsTher
     EXPECT_TRUE(DisabledButtons().empty());
     EXPECT_EQ(Reports(), before);
     EXPECT_TRUE(w->ProjectModified);
+
+    // The south left turn writes its copy in the program's folder first:
+    // when that fails, the picture beside the report is not written either.
+    QDir().rmdir(Diagram(1));
+    ASSERT_TRUE(QDir().mkpath(ProgramCopy(1)));
+    recorder->boxes.clear();
+    Pick(0);
+    Press(10);
+    ASSERT_EQ(recorder->boxes.size(), 1);
+    EXPECT_EQ(recorder->boxes[0].text, QStringLiteral("Cannot create file ") + ProgramCopy(1) + u'.');
+    EXPECT_EQ(w->Project.PhaseMovements[0][9], 1);
+    EXPECT_FALSE(QFile::exists(Diagram(1)));
+    QDir().rmdir(ProgramCopy(1));
 }
 
 TEST_F(PhasePlanEditorTest, APressWithNoPhaseSelectedStillClassifiesDisablesAndRewrites) {
@@ -937,6 +951,21 @@ TEST_F(PhasePlanEditorTest, TheResetRebuildsTheEditorWithTwoPhases) {
     EXPECT_EQ(e->edt_cycle->text(), QStringLiteral("12"));
 }
 
+TEST_F(PhasePlanEditorTest, TabNeverReachesTheResetButtons) {
+    // The reset lies outside the group's visible area: walking the editor
+    // by Tab and pressing Space on each stop must never wipe the plan.
+    Pick(0);
+    Press(2);
+    e->btn_p1m[11]->setFocus();
+    for (int i = 0; i < 12; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, e->Button1) << "after " << i << " Tabs";
+        ASSERT_NE(focus, e->btn_reset) << "after " << i << " Tabs";
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    EXPECT_EQ(w->Project.PhaseMovements[0][1], 1);
+}
+
 TEST_F(PhasePlanEditorTest, SignalControlListsTakeNoTypedTextAndAskForANewComputation) {
     ASSERT_NE(w->cbo_signal1, nullptr);
     EXPECT_EQ(w->cbo_signal1->parentWidget(), w->gbox_pos);
@@ -978,9 +1007,15 @@ TEST_F(PhasePlanEditorTest, HelpKeysOpenTheirTopics) {
     const Case cases[] = {
         {e->edt_cycle, 10073},  {e->cbo_phase, 10074},  {e->edt_phaseN, 10074},  {e->chk_scramble, 10009},
         {e->edt_green[0], 10009}, {e->edt_amber[1], 10009}, {e->edt_red[0], 10009}, {w->cbo_signal1, 10009},
-        {w->cbo_signal, 10009},
+        {w->cbo_signal, 10009}, {w->DateTimePicker, 10009}, {w->cbo_pos, 10009},
+        {t->chk_median[1], 10009}, {t->chk_sep[2], 10009}, {t->chk_motoarea[3], 10009},
+        {t->chk_adjbus[5], 10009}, {t->chk_busstop[9], 10009}, {t->chk_curbpark[16], 10009},
+        {t->chk_pedconf[27], 10009}, {t->cbo_arrival[8], 10009}, {t->edt_discharge[0], 10009},
+        {t->edt_Fv[1], 10009}, {t->edt_Fg[2], 10009}, {t->edt_Fb[3], 10009}, {t->edt_Fs[7], 10009},
+        {t->edt_Fz[14], 10009}, {t->edt_Fp[21], 10009},
     };
     e->cbo_phase->setEnabled(true);
+    for (const Case& c : cases) c.control->setEnabled(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control->objectName().toStdString());
         help->calls.clear();

@@ -222,6 +222,8 @@ void PhasePlanEditor::BuildDesignedControls(QGroupBox* box) {
     Button1 = new QPushButton(QStringLiteral("重新設定"), gbox_phase);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(592, 456, 75, 25);
+    // Clipped away, but Tab would still stop on it and Space would wipe the plan.
+    Button1->setFocusPolicy(Qt::NoFocus);
     for (QAbstractButton* reset : {static_cast<QAbstractButton*>(btn_reset), static_cast<QAbstractButton*>(Button1)})
         connect(reset, &QAbstractButton::clicked, this, [this] { Handle([&] { btn_resetClick(); }); });
 
