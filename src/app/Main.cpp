@@ -786,8 +786,11 @@ void TMainForm::SaveWindowAs(ProjectWindow* window) {
 bool TMainForm::WriteWindow(ProjectWindow* window, const QString& path) {
     QString error;
     if (!window->SaveProject(path, &error)) {
-        // Nothing was written and the window stays as it was, modified.
+        // Nothing was written and the window stays as it was, modified, also
+        // when only a header field's mark held the edit: closing then keeps
+        // the window open instead of dropping what the save could not keep.
         ShowError(error);
+        window->ProjectModified = true;
         return false;
     }
     window->ProjectPath = path;

@@ -367,6 +367,27 @@ TEST_F(SimulationWindowTest, ClosingAsksOnlyForAMarkedHeaderFieldAndHonoursTheAn
     }
 }
 
+TEST_F(SimulationWindowTest, ASaveThatFailsOnClosingKeepsTheWindowAndItsEdit) {
+    TChiForm* w = Make();
+    w->ProjectPath = w->ProjectName = work.filePath(QStringLiteral("no/such/sim.ZUL"));
+    // One key: the field carries its mark, though no key found it marked yet.
+    w->edt_anaman->setFocus();
+    QTest::keyClick(w->edt_anaman, Qt::Key_X);
+    ASSERT_TRUE(w->edt_anaman->Modified());
+    ASSERT_FALSE(w->ProjectModified);
+
+    QPointer<TChiForm> window = w;
+    recorder->answers = {MessageAnswer::Yes};
+    Close(w);
+    ASSERT_EQ(recorder->boxes.size(), 2);
+    EXPECT_EQ(recorder->boxes[1].caption, QStringLiteral("錯誤訊息視窗"));
+    ASSERT_FALSE(window.isNull());
+    EXPECT_EQ(w->edt_anaman->text(), QStringLiteral("x"));
+    EXPECT_TRUE(w->edt_anaman->Modified());
+    EXPECT_TRUE(w->ProjectModified);
+    EXPECT_FALSE(QFile::exists(w->ProjectPath));
+}
+
 TEST_F(SimulationWindowTest, ClosingTheLastWindowSwitchesTheProjectCommandsOffButNotPreview) {
     TChiForm* a = Make();
     TChiForm* b = Make();
