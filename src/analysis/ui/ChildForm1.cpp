@@ -79,6 +79,9 @@ TChiForm1::TChiForm1(QWidget* parent) : ProjectWindow(ProjectKind::Analysis, par
 TChiForm1::~TChiForm1() {
     // The controls go first, while the project they are bound to still exists.
     for (MarkedLineEdit* field : HeaderFields()) field->removeEventFilter(this);
+    // The controls still send events while they are deleted; the filter must
+    // not look at controls that are already gone.
+    destroying_ = true;
     delete split_main;
 }
 
@@ -427,6 +430,7 @@ void TChiForm1::DateTimePickerChange() {
 }
 
 bool TChiForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (destroying_) return false;
     if (auto* field = qobject_cast<MarkedLineEdit*>(watched)) {
         const auto fields = HeaderFields();
         if (std::find(fields.begin(), fields.end(), field) != fields.end()) {

@@ -181,6 +181,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool destroying_ = false;  // set while the destructor deletes the controls
     void BuildLayout();
     void BuildHeaderPanel();
     void BuildFilePanel();
