@@ -107,6 +107,10 @@ TEST_F(UnsavedEditsTest, EveryChangeThroughTheLaneGroupTableMarksTheProject) {
          [](const AnalysisProject& p) { return p.Approaches[0].Grade == "2"; }, true},
         {"a lane-group box ticked", [](Table* t) { Tick(t->chk_busstop[kThrough]); },
          [](const AnalysisProject& p) { return p.Groups[kThrough].HasBusStop; }, true},
+        // The adjacent-bus-lane box acts only at the next computation, but
+        // its tick is saved with the project.
+        {"the adjacent-bus-lane box ticked", [](Table* t) { Tick(t->chk_adjbus[kThrough]); },
+         [](const AnalysisProject& p) { return p.Groups[kThrough].AdjBusLane; }, true},
         {"an approach box ticked", [](Table* t) { Tick(t->chk_median[1]); },
          [](const AnalysisProject& p) { return p.Approaches[1].HasMedian; }, true},
         {"a motorcycle ban ticked", [](Table* t) { Tick(t->chk_moto_through[2]); },

@@ -544,6 +544,7 @@ void LaneGroupTable::BuildLaneGroupControls() {
         connect(UD_lanwid[g], &UpDown::clicked, this,
                 [this, g](UpDown::Button b) { emit upDownClick(LaneCell::UDLaneWidth, g, b); });
         connect(btn_vol[g], &QPushButton::clicked, this, [this, g] { emit volumeClick(g); });
+        connect(chk_adjbus[g], &QCheckBox::toggled, this, [this, g] { BoxToggled(LaneCell::AdjBus, g); });
         connect(chk_busstop[g], &QCheckBox::toggled, this, [this, g] { BoxToggled(LaneCell::BusStop, g); });
         connect(chk_curbpark[g], &QCheckBox::toggled, this, [this, g] { BoxToggled(LaneCell::CurbPark, g); });
         connect(chk_pedconf[g], &QCheckBox::toggled, this, [this, g] { BoxToggled(LaneCell::PedConflict, g); });
