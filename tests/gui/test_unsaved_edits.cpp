@@ -169,6 +169,22 @@ TEST_F(UnsavedEditsTest, ClosingRightAfterOneTypedKeyStillAsks) {
     EXPECT_TRUE(w->ProjectModified);
 }
 
+TEST_F(UnsavedEditsTest, ASavedValueIsNotAskedAboutAgain) {
+    // A lane count typed and taken with Enter, the focus still in its field,
+    // then saved: closing has nothing left to ask about.
+    QPointer<TChiForm1> w = New();
+    TypeOver(w->LaneTable->edt_lanes[kThrough], QStringLiteral("2"));
+    QTest::keyClick(w->LaneTable->edt_lanes[kThrough], Qt::Key_Return);
+    ASSERT_TRUE(w->LaneTable->edt_lanes[kThrough]->hasFocus());
+    w->ProjectPath = work.filePath(QStringLiteral("saved.ZUL"));
+    frame->SaveWindow(w);
+    ASSERT_FALSE(w->ProjectModified);
+    recorder->boxes.clear();
+    Close(w);
+    EXPECT_TRUE(recorder->boxes.isEmpty());
+    EXPECT_TRUE(w.isNull());
+}
+
 TEST_F(UnsavedEditsTest, HeaderFieldsTakeNoMoreThanAProjectFileHolds) {
     TChiForm1* w = New();
     for (MarkedLineEdit* f : w->HeaderFields()) EXPECT_EQ(InputByteLimitOf(f), kMaxTokenBytes) << f->objectName().toStdString();

@@ -350,6 +350,11 @@ void LaneGroupTable::LeaveEditedCell() {
     if (edit && !edit->isReadOnly() && CellOf(edit, &family, &index)) emit cellExit(family, index);
 }
 
+void LaneGroupTable::ClearEditMarks() {
+    for (QObject* cell : std::as_const(byFamily_))
+        if (auto* edit = qobject_cast<QLineEdit*>(cell)) edit->setModified(false);
+}
+
 void LaneGroupTable::BuildLaneGroupControls() {
     if (built_) return;
     built_ = true;
