@@ -522,14 +522,14 @@ TEST_F(AnalysisWindowTest, LaneGroupCellsEditTheirProjectFields) {
     t->chk_moto_LTS[0]->setEnabled(true);
     EXPECT_TRUE(w->Project.Approaches[0].MotoBanLeftThrough.Enabled);
 
-    // The adjacent-bus-lane box changes only its field: no mark, no report.
+    // The adjacent-bus-lane box acts only at the next computation: no
+    // report; the mark keeps its tick from being lost on closing.
     const int shown = BrowserOf(w)->navigations.size();
     w->ProjectModified = false;
-    const bool modified = w->ProjectModified;
     t->chk_adjbus[g]->setEnabled(true);
     QTest::mouseClick(t->chk_adjbus[g], Qt::LeftButton);
     EXPECT_TRUE(w->Project.Groups[g].AdjBusLane);
-    EXPECT_EQ(w->ProjectModified, modified);
+    EXPECT_TRUE(w->ProjectModified);
     EXPECT_EQ(BrowserOf(w)->navigations.size(), shown);
 
     // Code changes the project; the cells show it.

@@ -151,9 +151,10 @@ TEST_F(FrameTestBase, ProjectWindowsSaySoWhenTheirPageCannotBeWritten) {
     }
 }
 
-// Exporting the page to PDF and printing it to a file: a file that cannot
-// be written is told with its path and reason, and nothing is left behind;
-// an existing file is replaced whole.
+// Exporting the page to PDF and printing it to a file, from the printer
+// dialog or from the preview: a file that cannot be written is told with its
+// path and reason, and nothing is left behind; an existing file is replaced
+// whole.
 TEST_F(FrameTestBase, PdfExportAndPrintToFileSaySoWhenTheFileCannotBeWritten) {
     const QString page = ReportFolder() + QStringLiteral("export.htm");
     ASSERT_TRUE(EnsurePrivateFolder(ReportFolder()));
@@ -167,16 +168,19 @@ TEST_F(FrameTestBase, PdfExportAndPrintToFileSaySoWhenTheFileCannotBeWritten) {
     const QString missing = work.filePath(QStringLiteral("no such folder/report.pdf"));
     const QString existing = work.filePath(QStringLiteral("old.pdf"));
     WriteFile(existing, "an older export");
+    enum class How { Export, Print, Preview };
     const struct {
         const char* name;
-        bool print;
+        How how;
         QString target;
         bool ok;
     } cases[] = {
-        {"export into a missing folder", false, missing, false},
-        {"print to a file in a missing folder", true, missing, false},
-        {"export over an existing file", false, existing, true},
-        {"print over an existing file", true, existing, true},
+        {"export into a missing folder", How::Export, missing, false},
+        {"print to a file in a missing folder", How::Print, missing, false},
+        {"print to a file from the preview in a missing folder", How::Preview, missing, false},
+        {"export over an existing file", How::Export, existing, true},
+        {"print over an existing file", How::Print, existing, true},
+        {"print from the preview over an existing file", How::Preview, existing, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,18 +188,29 @@ TEST_F(FrameTestBase, PdfExportAndPrintToFileSaySoWhenTheFileCannotBeWritten) {
         recorder->beeps.clear();
         QSignalSpy saved(&browser, &Browser::PdfSaved);
         QSignalSpy printed(&browser, &Browser::PrintFinished);
-        if (c.print) {
+        dialogs->printerOutputFile = c.target;
+        switch (c.how) {
+        case How::Print:
             dialogs->acceptPrinter = true;
-            dialogs->printerOutputFile = c.target;
             browser.ExecWB(BrowserCommand::Print, BrowserOption::AskUser);
             ASSERT_TRUE(printed.wait(20000));
             EXPECT_EQ(printed.first().at(0).toBool(), c.ok);
-        } else {
+            break;
+        case How::Preview:
+            // The preview's own print button, its printer set to a file.
+            dialogs->paintPreview = true;
+            browser.ExecWB(BrowserCommand::PrintPreview, BrowserOption::AskUser);
+            ASSERT_EQ(printed.size(), 1);
+            EXPECT_EQ(printed.first().at(0).toBool(), c.ok);
+            dialogs->paintPreview = false;
+            break;
+        case How::Export:
             dialogs->saveFileName = c.target;
             browser.ExecWB(BrowserCommand::SaveAs, BrowserOption::AskUser);
             ASSERT_TRUE(saved.wait(20000));
             EXPECT_EQ(saved.first().at(0).toString(), c.target);
             EXPECT_EQ(saved.first().at(1).toBool(), c.ok);
+            break;
         }
         if (c.ok) {
             EXPECT_TRUE(recorder->boxes.isEmpty());

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "analysis/ui/ChildForm1.h"
+#include "analysis/ui/PhasePlanEditor.h"
 #include "quickentry/ui/Qinput_new.h"
 #include "frame_test_support.h"
 #include "lane_window_support.h"
@@ -203,8 +204,10 @@ protected:
         Qentry_new = nullptr;  // goes with the frame
         LaneWindowTest::TearDown();
     }
-    // A window with its marks and flags cleared, as after opening a file.
+    // A window with its marks and flags cleared, as after opening a file
+    // (and the focus out of the field last typed into).
     static void Unmark(TChiForm1* w) {
+        Leave(w);
         w->ProjectModified = w->GeometryDirty = w->SignalDirty = w->VolumeDirty = false;
     }
     // Runs the dialog from the window's View item; `script` works it and closes it.
@@ -337,6 +340,50 @@ TEST_F(QuickEntryWindowTest, ARefusedTransferShowsOneWarning) {
         EXPECT_EQ(FieldTexts(w->Project), fields);
         EXPECT_FALSE(w->ProjectModified);
         EXPECT_EQ(Reports(w), reports);
+        Discard(w);
+    }
+}
+
+// A value still being typed when the dialog is opened from the menu is
+// judged first, as leaving its field judges it: a refused one is put back
+// and never reaches the dialog or, on a confirm, the project.
+TEST_F(QuickEntryWindowTest, AValueBeingTypedIsJudgedBeforeTheDialogOpens) {
+    const struct {
+        const char* name;
+        QLineEdit* (*field)(TChiForm1*);
+        const char* typed;
+        const char16_t* message;
+        QString (*stored)(const AnalysisProject&);
+        const char* putBack;
+    } cases[] = {
+        {"a lane count beyond its position's most",
+         [](TChiForm1* w) -> QLineEdit* { return w->LaneTable->edt_lanes[G(E, 0)]; }, "9", u"請確認車道數範圍",
+         [](const AnalysisProject& p) { return p.Groups[G(E, 0)].Lanes; }, "0"},
+        {"a green time beyond 120",
+         [](TChiForm1* w) -> QLineEdit* { return w->PhaseEditor->edt_green[0]; }, "130", u"綠燈長度範圍0 ～ 120",
+         [](const AnalysisProject& p) { return p.Phases[0].Green; }, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TChiForm1* w = New();
+        frame->activateWindow();  // again after the last case's window closed
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        ShowApproach(w, E);
+        QLineEdit* field = c.field(w);
+        TypeOver(field, QString::fromLatin1(c.typed));
+        ASSERT_EQ(c.stored(w->Project), QString::fromLatin1(c.typed));
+        recorder->boxes.clear();
+
+        QString shownLanes;
+        WithQuickEntry(w, [&](QDialog& d) {
+            shownLanes = QString::fromStdString(Qentry(d).State().LaneCount[quickentry::kEastbound].Code());
+            QTest::mouseClick(Qentry(d).bt_ok, Qt::LeftButton);
+        });
+        EXPECT_EQ(shownLanes, QStringLiteral("0000000"));
+        ASSERT_EQ(recorder->boxes.size(), 1);
+        EXPECT_EQ(recorder->boxes[0].text, QString::fromUtf16(c.message));
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.putBack));
+        EXPECT_EQ(c.stored(w->Project), QString::fromLatin1(c.putBack));
         Discard(w);
     }
 }

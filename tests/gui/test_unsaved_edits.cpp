@@ -107,6 +107,10 @@ TEST_F(UnsavedEditsTest, EveryChangeThroughTheLaneGroupTableMarksTheProject) {
          [](const AnalysisProject& p) { return p.Approaches[0].Grade == "2"; }, true},
         {"a lane-group box ticked", [](Table* t) { Tick(t->chk_busstop[kThrough]); },
          [](const AnalysisProject& p) { return p.Groups[kThrough].HasBusStop; }, true},
+        // The adjacent-bus-lane box acts only at the next computation, but
+        // its tick is saved with the project.
+        {"the adjacent-bus-lane box ticked", [](Table* t) { Tick(t->chk_adjbus[kThrough]); },
+         [](const AnalysisProject& p) { return p.Groups[kThrough].AdjBusLane; }, true},
         {"an approach box ticked", [](Table* t) { Tick(t->chk_median[1]); },
          [](const AnalysisProject& p) { return p.Approaches[1].HasMedian; }, true},
         {"a motorcycle ban ticked", [](Table* t) { Tick(t->chk_moto_through[2]); },
@@ -163,6 +167,22 @@ TEST_F(UnsavedEditsTest, ClosingRightAfterOneTypedKeyStillAsks) {
     EXPECT_EQ(recorder->boxes[0].text, QStringLiteral("您要將變更儲存到INTERSECTION1嗎？"));
     ASSERT_FALSE(w.isNull());
     EXPECT_TRUE(w->ProjectModified);
+}
+
+TEST_F(UnsavedEditsTest, ASavedValueIsNotAskedAboutAgain) {
+    // A lane count typed and taken with Enter, the focus still in its field,
+    // then saved: closing has nothing left to ask about.
+    QPointer<TChiForm1> w = New();
+    TypeOver(w->LaneTable->edt_lanes[kThrough], QStringLiteral("2"));
+    QTest::keyClick(w->LaneTable->edt_lanes[kThrough], Qt::Key_Return);
+    ASSERT_TRUE(w->LaneTable->edt_lanes[kThrough]->hasFocus());
+    w->ProjectPath = work.filePath(QStringLiteral("saved.ZUL"));
+    frame->SaveWindow(w);
+    ASSERT_FALSE(w->ProjectModified);
+    recorder->boxes.clear();
+    Close(w);
+    EXPECT_TRUE(recorder->boxes.isEmpty());
+    EXPECT_TRUE(w.isNull());
 }
 
 TEST_F(UnsavedEditsTest, HeaderFieldsTakeNoMoreThanAProjectFileHolds) {

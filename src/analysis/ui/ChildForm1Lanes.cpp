@@ -376,6 +376,11 @@ void TChiForm1::LaneBoxClick(LaneCell family, int index) {
             MarkModified();
             WriteAnalysisReport();
             break;
+        case LaneCell::AdjBus:
+            // Acts only at the next computation, so the report stays; the
+            // mark keeps the tick from being lost on closing.
+            MarkModified();
+            break;
         case LaneCell::MotoArea: {
             ApproachData& approach = Project.Approaches[size_t(index)];
             // The width is written from the lanes whether the box is ticked or cleared.

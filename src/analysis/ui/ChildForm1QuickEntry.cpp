@@ -3,6 +3,8 @@
 #include "analysis/ui/ChildForm1.h"
 
 #include "analysis/ProjectFields.h"
+#include "analysis/ui/LaneGroupTable.h"
+#include "analysis/ui/PhasePlanEditor.h"
 #include "platform/Edition.h"
 #include "platform/Messages.h"
 #include "platform/ui/ModalRunner.h"
@@ -11,6 +13,10 @@
 
 void TChiForm1::OpenQuickEntry() {
     if (!Qentry_new) return;
+    // A value still being typed is judged first, as leaving its field judges
+    // it: the dialog shows, and a confirm writes back, only checked values.
+    LaneTable->LeaveEditedCell();
+    PhaseEditor->LeaveEditedField();
     quickentry::QuickEntryState& dialog = Qentry_new->State();
     const quickentry::QuickEntryInput input = quickentry::ReadQuickEntryInput(Project);
     dialog.InitLaneCount = input.InitLaneCount;

@@ -350,6 +350,11 @@ void LaneGroupTable::LeaveEditedCell() {
     if (edit && !edit->isReadOnly() && CellOf(edit, &family, &index)) emit cellExit(family, index);
 }
 
+void LaneGroupTable::ClearEditMarks() {
+    for (QObject* cell : std::as_const(byFamily_))
+        if (auto* edit = qobject_cast<QLineEdit*>(cell)) edit->setModified(false);
+}
+
 void LaneGroupTable::BuildLaneGroupControls() {
     if (built_) return;
     built_ = true;
@@ -544,6 +549,7 @@ void LaneGroupTable::BuildLaneGroupControls() {
         connect(UD_lanwid[g], &UpDown::clicked, this,
                 [this, g](UpDown::Button b) { emit upDownClick(LaneCell::UDLaneWidth, g, b); });
         connect(btn_vol[g], &QPushButton::clicked, this, [this, g] { emit volumeClick(g); });
+        connect(chk_adjbus[g], &QCheckBox::toggled, this, [this, g] { BoxToggled(LaneCell::AdjBus, g); });
         connect(chk_busstop[g], &QCheckBox::toggled, this, [this, g] { BoxToggled(LaneCell::BusStop, g); });
         connect(chk_curbpark[g], &QCheckBox::toggled, this, [this, g] { BoxToggled(LaneCell::CurbPark, g); });
         connect(chk_pedconf[g], &QCheckBox::toggled, this, [this, g] { BoxToggled(LaneCell::PedConflict, g); });

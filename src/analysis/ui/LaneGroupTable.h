@@ -84,6 +84,9 @@ public:
     // focus counts as leaving that edit (cellExit), so what was typed there
     // is not passed over.
     void LeaveEditedCell();
+    // Clears the own modified mark of every edit of the table: a saved or an
+    // opened project holds what the edits show.
+    void ClearEditMarks();
 
     AnalysisProject& project() { return project_; }
 

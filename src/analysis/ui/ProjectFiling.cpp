@@ -234,5 +234,6 @@ void TChiForm1::ClearUnsavedMarks() {
         for (int p = 0; p < kPhases; ++p)
             for (MarkedLineEdit* field : {PhaseEditor->edt_green[p], PhaseEditor->edt_amber[p], PhaseEditor->edt_red[p]})
                 if (field) field->SetModified(false);
+    if (LaneTable) LaneTable->ClearEditMarks();
     GeometryDirty = SignalDirty = VolumeDirty = false;
 }

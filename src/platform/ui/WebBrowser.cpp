@@ -294,15 +294,25 @@ void WebBrowser::Print(bool askUser) {
 }
 
 void WebBrowser::paintPreview(QPrinter* printer) {
-    // The preview asks for its pages synchronously; wait for the engine.
+    // The preview asks for its pages synchronously; wait for the engine. The
+    // preview's own print to a file is written as the Print command writes
+    // one: whole, or not at all and told.
     QEventLoop loop;
     bool result = false;
-    auto conn = connect(view_, &QWebEngineView::printFinished, &loop, [&](bool ok) {
+    bool done = false;
+    auto finish = [&](bool ok) {
         result = ok;
+        done = true;
         loop.quit();
-    });
-    view_->print(printer);
-    loop.exec();
+    };
+    QMetaObject::Connection conn;
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
+        writePdf(printer->outputFileName(), printer->pageLayout(), printer->pageRanges(), finish);
+    } else {
+        conn = connect(view_, &QWebEngineView::printFinished, &loop, finish);
+        view_->print(printer);
+    }
+    if (!done) loop.exec();
     disconnect(conn);
     emit PrintFinished(result);
 }
