@@ -1,4 +1,5 @@
 #include "analysis/ProjectFields.h"
+#include "platform/Edition.h"
 
 #include <QByteArray>
 
@@ -307,7 +308,7 @@ void ApplyDefaults(R& record, std::span<const FieldRow<R>> rows) {
 }  // namespace
 
 QString FieldLabel(const FieldInfo& field, bool english) {
-    return english ? QString::fromUtf8(field.LabelEn) : QString::fromUtf16(field.LabelZh);
+    return EditionText(EditionFor(english), field.LabelZh, field.LabelEn);
 }
 
 std::span<const FieldRow<ProjectHeader>> HeaderFieldRows() { return AsSpan(kHeaderRows); }
@@ -348,8 +349,8 @@ QString ApproachName(int approach, bool english) {
     static const char16_t* const zh[] = {u"東向", u"西向", u"北向", u"南向"};
     static const char* const en[] = {"East", "West", "North", "South"};
     if (approach < 0 || approach >= kApproaches)
-        return english ? QStringLiteral("Intersection") : QStringLiteral("路口");
-    return english ? QString::fromLatin1(en[approach]) : QString::fromUtf16(zh[approach]);
+        return EditionText(EditionFor(english), u"路口", "Intersection");
+    return EditionText(EditionFor(english), zh[approach], en[approach]);
 }
 
 QString LanePositionName(int position, bool separated, bool english) {
@@ -365,8 +366,8 @@ QString LanePositionName(int position, bool separated, bool english) {
     static const char* const unsepEn[] = {"left only",  "left and through",  "through",
                                           "left, through and right", "through and right", "right only"};
     if (position < 0 || position >= kPositions) return QString();
-    if (separated) return english ? QString::fromLatin1(sepEn[position]) : QString::fromUtf16(sepZh[position]);
+    if (separated) return EditionText(EditionFor(english), sepZh[position], sepEn[position]);
     if (position == kPositions - 1)  // not used without separation
-        return english ? QStringLiteral("unused lane position 7") : QStringLiteral("未使用的第7車道位置");
-    return english ? QString::fromLatin1(unsepEn[position]) : QString::fromUtf16(unsepZh[position]);
+        return EditionText(EditionFor(english), u"未使用的第7車道位置", "unused lane position 7");
+    return EditionText(EditionFor(english), unsepZh[position], unsepEn[position]);
 }

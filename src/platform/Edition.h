@@ -26,6 +26,8 @@ QString EditionText(const QString& chinese, const QString& english);
 // whatever the running one is.
 QString EditionText(Edition edition, const QString& chinese, const QString& english);
 QString EditionText(Edition edition, const char16_t* chinese, const char* english);
+// The edition a writer is asked for by a flag.
+inline Edition EditionFor(bool english) { return english ? Edition::English : Edition::Chinese; }
 // The texts of a list in an edition: each row holds the Chinese and the
 // English text of one item.
 QStringList EditionList(Edition edition, std::initializer_list<std::pair<const char16_t*, const char*>> items);

@@ -8,6 +8,7 @@
 #include "platform/Big5.h"
 #include "platform/FileWrites.h"
 #include "platform/Numbers.h"
+#include "platform/Edition.h"
 
 QString ProjectCannotOpenMessage() { return QStringLiteral("檔案不存在，無法開啟"); }
 QString ProjectFormatErrorMessage() { return QStringLiteral("檔案格式錯誤，無法開啟"); }
@@ -275,13 +276,12 @@ private:
         switch (site.where) {
         case Where::Single: return QString();
         case Where::Phase:
-            return english_ ? QStringLiteral("Phase %1").arg(site.index + 1)
-                            : QStringLiteral("第%1時相").arg(site.index + 1);
+            return EditionText(EditionFor(english_), u"第%1時相", "Phase %1").arg(site.index + 1);
         case Where::Approach: return ApproachName(site.index, english_);
         case Where::LaneGroup: {
             const int a = ApproachOf(site.index);
             const QString position = LanePositionName(PositionOf(site.index), p_.Approaches[a].Separated, english_);
-            return ApproachName(a, english_) + (english_ ? QStringLiteral(", ") : QStringLiteral(" ")) + position;
+            return ApproachName(a, english_) + EditionText(EditionFor(english_), QStringLiteral(" "), QStringLiteral(", ")) + position;
         }
         case Where::Summary: return ApproachName(site.index < kApproaches ? site.index : -1, english_);
         }
@@ -292,28 +292,25 @@ private:
         const QString label = FieldLabel(f, english_);
         const QString where = Location(site);
         QString field;
-        if (english_) field = where.isEmpty() ? label : QStringLiteral("%1 (%2)").arg(label, where);
-        else field = where.isEmpty() ? label : where + QStringLiteral(" ") + label;
+        if (!where.isEmpty()) field = EditionText(EditionFor(english_), QStringLiteral("%2 %1"), QStringLiteral("%1 (%2)")).arg(label, where);
+        else field = label;
         QString text;
         switch (problem) {
         case Problem::Empty:
-            text = english_ ? QStringLiteral("%1 is empty").arg(field) : QStringLiteral("%1 沒有填寫").arg(field);
+            text = EditionText(EditionFor(english_), u"%1 沒有填寫", "%1 is empty").arg(field);
             break;
         case Problem::TooLong:
-            text = english_ ? QStringLiteral("%1 is too long").arg(field) : QStringLiteral("%1 的內容太長").arg(field);
+            text = EditionText(EditionFor(english_), u"%1 的內容太長", "%1 is too long").arg(field);
             break;
         case Problem::NotWhole:
-            text = english_ ? QStringLiteral("%1: \"%2\" is not a whole number").arg(field, value)
-                            : QStringLiteral("%1 的「%2」不是整數").arg(field, value);
+            text = EditionText(EditionFor(english_), u"%1 的「%2」不是整數", "%1: \"%2\" is not a whole number").arg(field, value);
             break;
         case Problem::NotNumber:
-            text = english_ ? QStringLiteral("%1: \"%2\" is not a number").arg(field, value)
-                            : QStringLiteral("%1 的「%2」不是數字").arg(field, value);
+            text = EditionText(EditionFor(english_), u"%1 的「%2」不是數字", "%1: \"%2\" is not a number").arg(field, value);
             break;
         case Problem::OutOfRange: {
             const QString lo = FormatShortest(f.Range.Min), hi = FormatShortest(f.Range.Max);
-            text = english_ ? QStringLiteral("%1: \"%2\" is outside %3 to %4").arg(field, value, lo, hi)
-                            : QStringLiteral("%1 的「%2」超出範圍 %3～%4").arg(field, value, lo, hi);
+            text = EditionText(EditionFor(english_), u"%1 的「%2」超出範圍 %3～%4", "%1: \"%2\" is outside %3 to %4").arg(field, value, lo, hi);
             break;
         }
         }

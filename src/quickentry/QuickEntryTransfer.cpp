@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "analysis/ProjectFields.h"
+#include "platform/Edition.h"
 
 namespace quickentry {
 
@@ -47,17 +48,17 @@ std::array<int, N> ShareByLargestRemainder(int total, const std::array<int, N>& 
 QString TurnName(int turn, bool english) {
     static const char16_t* const zh[] = {u"左轉", u"直行", u"右轉"};
     static const char* const en[] = {"left-turn", "through", "right-turn"};
-    return english ? QString::fromLatin1(en[turn]) : QString::fromUtf16(zh[turn]);
+    return EditionText(EditionFor(english), zh[turn], en[turn]);
 }
 
 // "東向 快車道 直行" / "East, fast lane, through": where a lane group stands.
 QString LaneGroupName(int approach, int position, bool separated, bool english) {
-    return ApproachName(approach, english) + (english ? QStringLiteral(", ") : QStringLiteral(" ")) +
+    return ApproachName(approach, english) + EditionText(EditionFor(english), QStringLiteral(" "), QStringLiteral(", ")) +
            LanePositionName(position, separated, english);
 }
 
 QString Refusal(bool english, const QString& where, const QString& what) {
-    return where + (english ? QStringLiteral(": ") : QStringLiteral("：")) + what;
+    return where + EditionText(EditionFor(english), QStringLiteral("："), QStringLiteral(": ")) + what;
 }
 
 // The new lanes and volume rows of one approach, or why it does not fit.
@@ -83,11 +84,11 @@ ApproachWrite PlanApproach(const AnalysisProject& project, int approach, const Q
         if (!position) {
             plan.refusal = Refusal(
                 english, approachName,
-                type == 5 ? (english ? QStringLiteral("no lane group takes a shared left and right lane")
-                                     : QStringLiteral("車道群中沒有左右共享車道"))
-                          : (english ? QStringLiteral("a shared left, through and right lane does not fit "
-                                                      "fast and slow lanes separated")
-                                     : QStringLiteral("快慢車道分隔時沒有左直右共享車道")));
+                type == 5 ? EditionText(EditionFor(english), u"車道群中沒有左右共享車道",
+                                        "no lane group takes a shared left and right lane")
+                          : EditionText(EditionFor(english), u"快慢車道分隔時沒有左直右共享車道",
+                                        "a shared left, through and right lane does not fit "
+                                        "fast and slow lanes separated"));
             return plan;
         }
         plan.lanes[*position] += n;
@@ -96,8 +97,7 @@ ApproachWrite PlanApproach(const AnalysisProject& project, int approach, const Q
         const int most = MaxLanes(p, separated);
         if (plan.lanes[p] > most) {
             plan.refusal = Refusal(english, LaneGroupName(approach, p, separated, english),
-                                   english ? QStringLiteral("lanes 0 to %1").arg(most)
-                                           : QStringLiteral("車道數範圍:0~%1").arg(most));
+                                   EditionText(EditionFor(english), u"車道數範圍:0~%1", "lanes 0 to %1").arg(most));
             return plan;
         }
     }
@@ -124,8 +124,8 @@ ApproachWrite PlanApproach(const AnalysisProject& project, int approach, const Q
             if (TurnsOfPosition(p, separated)[k]) lanesServing[p] = plan.lanes[p];
         if (volume > 0 && std::all_of(lanesServing.begin(), lanesServing.end(), [](int n) { return n == 0; })) {
             plan.refusal = Refusal(english, approachName,
-                                   english ? QStringLiteral("no lane serves the %1 volume").arg(TurnName(k, true))
-                                           : QStringLiteral("沒有車道服務%1流量").arg(TurnName(k, false)));
+                                   EditionText(EditionFor(english), u"沒有車道服務%1流量", "no lane serves the %1 volume")
+                                       .arg(TurnName(k, english)));
             return plan;
         }
         std::array<int, kClasses> shares = classShares[k];
