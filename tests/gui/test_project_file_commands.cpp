@@ -292,6 +292,66 @@ TEST_F(FileCommandsTest, RealSaveDialogAsksOnceAndNoKeepsItOpen) {
     EXPECT_EQ(ReadBytes(existing), AnalysisProjectBytes(w->Project, CurrentEdition()));
 }
 
+// The real open dialog: the "*.ZUL" it is given is a pattern of the file
+// list, not a name to open, so Enter on what it shows at first opens
+// nothing and tells nothing; a name picked in it opens.
+TEST_F(FileCommandsTest, RealOpenDialogTakesItsPatternAsNoName) {
+    auto previous = InstallFileDialogs(std::make_unique<QtFileDialogs>());
+    TChiForm1* w = New();
+    const QString saved = File(QStringLiteral("picked.ZUL"));
+    ASSERT_TRUE(WriteAnalysisProject(w->Project, saved));
+    CloseChildrenUnasked(*frame);
+
+    QString shownFirst = QStringLiteral("(not shown)");
+    bool foreignBox = false;
+    bool openAfterEnter = false;
+    int step = 0;
+    // A box the dialog shows of its own is answered by a timer of its own:
+    // it comes up while the driver's key press is still being handled.
+    QTimer boxCloser;
+    boxCloser.setInterval(20);
+    QObject::connect(&boxCloser, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            foreignBox = true;
+            box->reject();
+        }
+    });
+    boxCloser.start();
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) return;
+        if (step == 0) {
+            shownFirst = name->text();
+            QTest::keyClick(name, Qt::Key_Return);
+            step = 1;
+        } else if (step == 1) {
+            openAfterEnter = dialog->isVisible();
+            name->setText(QStringLiteral("picked.ZUL"));
+            QTest::keyClick(name, Qt::Key_Return);
+            step = 2;
+        }
+    });
+    driver.start();
+    QTimer::singleShot(20000, [&] {  // never wait for ever
+        if (QWidget* m = QApplication::activeModalWidget()) m->close();
+    });
+    frame->FileOpen();
+    driver.stop();
+    boxCloser.stop();
+    InstallFileDialogs(std::move(previous));
+
+    EXPECT_EQ(shownFirst, QString());
+    EXPECT_FALSE(foreignBox);
+    EXPECT_TRUE(openAfterEnter);
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(Active()->ProjectPath, saved);
+    EXPECT_TRUE(recorder->boxes.isEmpty());
+}
+
 // A file that cannot be written is told with its reason; the window stays
 // as it was (caption, path, name, modified, marks, flags), nothing is
 // listed and a file already there keeps its bytes.
