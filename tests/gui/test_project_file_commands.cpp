@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <functional>
 
 #include "analysis/ui/ChildForm1.h"
@@ -25,6 +26,7 @@
 #include "platform/Big5.h"
 #include "platform/UserFolders.h"
 #include "platform/ui/FilePanel.h"
+#include "platform/ui/QtTexts.h"
 #include "project/ProjectFile.h"
 #include "project/RecentFiles.h"
 #include "simulation/ui/ChildForm.h"
@@ -350,6 +352,37 @@ TEST_F(FileCommandsTest, RealOpenDialogTakesItsPatternAsNoName) {
     ASSERT_NE(Active(), nullptr);
     EXPECT_EQ(Active()->ProjectPath, saved);
     EXPECT_TRUE(recorder->boxes.isEmpty());
+}
+
+// The overwrite question's buttons and the file dialogs' own labels speak
+// the program's language: Chinese in the Chinese program, Qt's English in
+// the English one.
+TEST(QtTexts, TheChineseProgramShowsQtsOwnTextsInChinese) {
+    for (Edition e : {Edition::Chinese, Edition::English}) {
+        SCOPED_TRACE(e == Edition::Chinese ? "signal" : "tavrik");
+        QTranslator* texts = InstallQtTexts(e);
+        EXPECT_EQ(texts != nullptr, e == Edition::Chinese);
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        auto* lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+        ASSERT_NE(lookIn, nullptr);
+        const QString yes = box.button(QMessageBox::Yes)->text();
+        const QString no = box.button(QMessageBox::No)->text();
+        if (e == Edition::Chinese) {
+            EXPECT_TRUE(yes.contains(u'是')) << yes.toStdString();
+            EXPECT_TRUE(no.contains(u'否')) << no.toStdString();
+            EXPECT_NE(lookIn->text(), QStringLiteral("Look in:"));
+        } else {
+            EXPECT_EQ(yes, QStringLiteral("&Yes"));
+            EXPECT_EQ(lookIn->text(), QStringLiteral("Look in:"));
+        }
+        if (texts) {
+            QCoreApplication::removeTranslator(texts);
+            delete texts;
+        }
+    }
 }
 
 // A file that cannot be written is told with its reason; the window stays
