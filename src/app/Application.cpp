@@ -14,6 +14,7 @@
 #include "platform/Messages.h"
 #include "platform/ui/LocalPages.h"
 #include "platform/ui/QtMessageService.h"
+#include "platform/ui/QtTexts.h"
 #include "quickentry/ui/Qinput.h"
 #include "quickentry/ui/Qinput_new.h"
 #include "simulation/ui/Bus.h"
@@ -99,6 +100,7 @@ int RunApplication(int argc, char** argv, Edition edition) {
     PrepareWebEngineEnvironment();
     TApplication app(argc, argv);
     app.setApplicationName(ProductTitle());
+    InstallQtTexts(edition);
     InstallMessageService(std::make_unique<QtMessageService>());
     int result = 0;
     RegisterWindowMakers();

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <functional>
 
 #include "analysis/ui/ChildForm1.h"
@@ -25,6 +26,7 @@
 #include "platform/Big5.h"
 #include "platform/UserFolders.h"
 #include "platform/ui/FilePanel.h"
+#include "platform/ui/QtTexts.h"
 #include "project/ProjectFile.h"
 #include "project/RecentFiles.h"
 #include "simulation/ui/ChildForm.h"
@@ -290,6 +292,97 @@ TEST_F(FileCommandsTest, RealSaveDialogAsksOnceAndNoKeepsItOpen) {
     EXPECT_EQ(recorder->boxes[0].text, QStringLiteral("檔案") + existing + QStringLiteral("已經存在\n是否覆蓋檔案？"));
     EXPECT_EQ(w->ProjectPath, existing);
     EXPECT_EQ(ReadBytes(existing), AnalysisProjectBytes(w->Project, CurrentEdition()));
+}
+
+// The real open dialog: the "*.ZUL" it is given is a pattern of the file
+// list, not a name to open, so Enter on what it shows at first opens
+// nothing and tells nothing; a name picked in it opens.
+TEST_F(FileCommandsTest, RealOpenDialogTakesItsPatternAsNoName) {
+    auto previous = InstallFileDialogs(std::make_unique<QtFileDialogs>());
+    TChiForm1* w = New();
+    const QString saved = File(QStringLiteral("picked.ZUL"));
+    ASSERT_TRUE(WriteAnalysisProject(w->Project, saved));
+    CloseChildrenUnasked(*frame);
+
+    QString shownFirst = QStringLiteral("(not shown)");
+    bool foreignBox = false;
+    bool openAfterEnter = false;
+    int step = 0;
+    // A box the dialog shows of its own is answered by a timer of its own:
+    // it comes up while the driver's key press is still being handled.
+    QTimer boxCloser;
+    boxCloser.setInterval(20);
+    QObject::connect(&boxCloser, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            foreignBox = true;
+            box->reject();
+        }
+    });
+    boxCloser.start();
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) return;
+        if (step == 0) {
+            shownFirst = name->text();
+            QTest::keyClick(name, Qt::Key_Return);
+            step = 1;
+        } else if (step == 1) {
+            openAfterEnter = dialog->isVisible();
+            name->setText(QStringLiteral("picked.ZUL"));
+            QTest::keyClick(name, Qt::Key_Return);
+            step = 2;
+        }
+    });
+    driver.start();
+    QTimer::singleShot(20000, [&] {  // never wait for ever
+        if (QWidget* m = QApplication::activeModalWidget()) m->close();
+    });
+    frame->FileOpen();
+    driver.stop();
+    boxCloser.stop();
+    InstallFileDialogs(std::move(previous));
+
+    EXPECT_EQ(shownFirst, QString());
+    EXPECT_FALSE(foreignBox);
+    EXPECT_TRUE(openAfterEnter);
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(Active()->ProjectPath, saved);
+    EXPECT_TRUE(recorder->boxes.isEmpty());
+}
+
+// The overwrite question's buttons and the file dialogs' own labels speak
+// the program's language: Chinese in the Chinese program, Qt's English in
+// the English one.
+TEST(QtTexts, TheChineseProgramShowsQtsOwnTextsInChinese) {
+    for (Edition e : {Edition::Chinese, Edition::English}) {
+        SCOPED_TRACE(e == Edition::Chinese ? "signal" : "tavrik");
+        QTranslator* texts = InstallQtTexts(e);
+        EXPECT_EQ(texts != nullptr, e == Edition::Chinese);
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        auto* lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+        ASSERT_NE(lookIn, nullptr);
+        const QString yes = box.button(QMessageBox::Yes)->text();
+        const QString no = box.button(QMessageBox::No)->text();
+        if (e == Edition::Chinese) {
+            EXPECT_TRUE(yes.contains(u'是')) << yes.toStdString();
+            EXPECT_TRUE(no.contains(u'否')) << no.toStdString();
+            EXPECT_NE(lookIn->text(), QStringLiteral("Look in:"));
+        } else {
+            EXPECT_EQ(yes, QStringLiteral("&Yes"));
+            EXPECT_EQ(lookIn->text(), QStringLiteral("Look in:"));
+        }
+        if (texts) {
+            QCoreApplication::removeTranslator(texts);
+            delete texts;
+        }
+    }
 }
 
 // A file that cannot be written is told with its reason; the window stays

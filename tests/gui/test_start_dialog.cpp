@@ -67,6 +67,7 @@ private:
 void ClickRadio(QRadioButton* radio) { QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2)); }
 
 void ClickItem(QListWidget* list, int row, bool twice = false) {
+    list->scrollToItem(list->item(row));
     const QRect r = list->visualItemRect(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
     if (twice) QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
@@ -185,6 +186,9 @@ TEST_F(StartDialogTest, ChoiceSequences) {
         {"recent .txt entry: message, dialog back",
          {{Step::Radio}, {Step::Click, 2}, {Step::Ok}, {Step::Cancel}}, {}, 0, 2,
          {QStringLiteral("檔案格式錯誤或找不到檔案，無法開啟")}, 0, QString()},
+        {"malformed entry after OK: the recent list's message, dialog back",
+         {{Step::Radio}, {Step::Click, 4}, {Step::Ok}, {Step::Cancel}}, {}, 0, 2,
+         {QStringLiteral("檔案格式錯誤或找不到檔案，無法開啟")}, 0, QString()},
         {"missing entry after OK: the reader's message, dialog back",
          {{Step::Radio}, {Step::Click, 3}, {Step::Ok}, {Step::Cancel}}, {}, 0, 2,
          {QStringLiteral("檔案不存在，無法開啟")}, 0, QString()},
@@ -200,7 +204,7 @@ TEST_F(StartDialogTest, ChoiceSequences) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         delete StartForm;
-        TStartForm* d = MakeDialog({zul, txt, missing});
+        TStartForm* d = MakeDialog({zul, txt, missing, bad});
         recorder->boxes.clear();
         dialogs->openRequests.clear();
         dialogs->openAnswers = c.openAnswers;

@@ -12,6 +12,8 @@ ServiceSlot<FileDialogs, QtFileDialogs>& Slot() {
     return slot;
 }
 
+bool IsPattern(const QString& name) { return name.contains(u'*') || name.contains(u'?'); }
+
 // Qt's file dialog with a close test: a confirmed file name is handed to the
 // request's CanClose before the dialog may close.
 class ConfirmingFileDialog : public QFileDialog {
@@ -28,7 +30,10 @@ public:
         if (!names.isEmpty()) selectNameFilter(names.first());
         setDirectory(QDir::currentPath());
         setDefaultSuffix(request.DefaultSuffix);
-        if (!request.FileName.isEmpty()) selectFile(request.FileName);
+        // A pattern ("*.ZUL") is what the file list shows already; in the
+        // name box this dialog would take it for a file's name and answer
+        // Enter with "file not found".
+        if (!request.FileName.isEmpty() && !IsPattern(request.FileName)) selectFile(request.FileName);
     }
 
     void accept() override {

@@ -15,7 +15,8 @@ struct FileDialogRequest {
     // The file-type list in its order, the first chosen. A pattern may hold
     // several globs separated by blanks ("*.ZUL *.zul").
     QList<OpenFileFilter> Filters;
-    // The text of the file-name box: a proposed name, or a pattern ("*.ZUL").
+    // The text of the file-name box: a proposed name, or a pattern ("*.ZUL"),
+    // which Qt's dialog leaves to its file list (the name box starts empty).
     QString FileName;
     // Added as ".<suffix>" to a typed name without an extension (save).
     QString DefaultSuffix;
