@@ -268,7 +268,7 @@ TEST_F(StartDialogTest, HiddenButStillModalWhileTheCommandRuns) {
                     [d] { QTest::mouseClick(d->bbtn_ok, Qt::LeftButton); },
                     [d] { QTest::mouseClick(d->bbtn_cancel, Qt::LeftButton); }};
     d->ShowModal();
-    InstallFileDialogs(std::move(previous));
+    const auto probeBack = InstallFileDialogs(std::move(previous));  // keeps p alive to the end
     EXPECT_FALSE(p->visible);
     EXPECT_EQ(driver.shown, 2);
     EXPECT_FALSE(driver.leftOpen);
