@@ -34,6 +34,7 @@
 #include "platform/UserFolders.h"
 #include "platform/ui/Browser.h"
 #include "platform/ui/BrowserDialogs.h"
+#include "platform/ui/ControlLook.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MarkedLineEdit.h"
 #include "platform/ui/ScreenResolution.h"
@@ -457,7 +458,7 @@ bool TMainForm::event(QEvent* e) {
 bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
     if (watched == cbo_url->lineEdit() && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) cbo_urlEnter();
+        if (IsEnterKey(key)) cbo_urlEnter();
     }
     return QMainWindow::eventFilter(watched, e);
 }

@@ -35,6 +35,7 @@
 #include "platform/Numbers.h"
 #include "platform/UserFolders.h"
 #include "platform/ui/Browser.h"
+#include "platform/ui/ControlLook.h"
 #include "platform/ui/HelpKey.h"
 #include "platform/ui/HtmlHelp.h"
 #include "platform/ui/MarkedLineEdit.h"
@@ -56,15 +57,6 @@ QString RecomputePromptText() {
 }
 QString ComputePromptText() {
     return EditionText(u"請按計算鈕進行計算!", "Please Click \"Calculate\" Button to analyze!");
-}
-
-bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
-void Tint(QWidget* w, const QColor& colour) {
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, colour);
-    w->setPalette(pal);
 }
 
 }  // namespace

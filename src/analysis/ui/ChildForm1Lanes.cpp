@@ -27,6 +27,7 @@
 #include "platform/Edition.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/ui/ControlLook.h"
 #include "platform/ui/HelpKey.h"
 #include "platform/ui/HtmlHelp.h"
 #include "platform/ui/UpDown.h"
@@ -34,8 +35,6 @@
 namespace {
 
 constexpr int kHelpTopic = 10009;
-
-bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 QString DefaultText(LaneCell family) {
     if (const FieldRow<LaneGroup>* row = LaneGroupFieldOf(family)) return QString::fromLatin1(row->Info.Default);

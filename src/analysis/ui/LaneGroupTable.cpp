@@ -18,6 +18,7 @@
 #include <type_traits>
 
 #include "platform/Edition.h"
+#include "platform/ui/ControlLook.h"
 #include "platform/ui/InputLimit.h"
 
 namespace {
@@ -579,10 +580,7 @@ void LaneGroupTable::BuildLaneGroupControls() {
             QLabel* l = (*resultLabels[k])[g];
             l->setGeometry(x, top, 45, 21);
             l->setAlignment(Qt::AlignCenter);
-            l->setAutoFillBackground(true);
-            QPalette pal = l->palette();
-            pal.setColor(QPalette::Window, k == 0 ? greenColour : labelColour);
-            l->setPalette(pal);
+            Tint(l, k == 0 ? greenColour : labelColour);
             l->setEnabled(false);
             l->setToolTip(QString::fromUtf16(hints[7 + k]));
         }

@@ -26,6 +26,7 @@
 #include "platform/Numbers.h"
 #include "platform/UserFolders.h"
 #include "platform/ui/CanvasImage.h"
+#include "platform/ui/ControlLook.h"
 #include "platform/ui/HelpKey.h"
 #include "platform/ui/HtmlHelp.h"
 #include "platform/ui/InputLimit.h"
@@ -54,8 +55,6 @@ const QString kPedestrianMessage =
 // The exclusive pedestrian phase's symbol: four crossing walkways.
 constexpr QPoint kPedestrianLines[4][2] = {
     {{0, 16}, {57, 67}}, {{19, 0}, {76, 49}}, {{57, 0}, {0, 49}}, {{76, 19}, {19, 65}}};
-
-bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 bool AllDigits(const QString& text) {
     for (QChar c : text)

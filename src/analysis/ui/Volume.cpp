@@ -18,6 +18,7 @@
 #include "platform/Edition.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/ui/ControlLook.h"
 #include "platform/ui/HtmlHelp.h"
 #include "platform/ui/InputLimit.h"
 #include "platform/ui/ModalRunner.h"
@@ -33,8 +34,6 @@ constexpr int kVehicleLimit = 9999;
 constexpr int kPercentLimit = 100;
 const QString kPhfPutBack = QStringLiteral("0.90");
 constexpr int kPhfPutBackPosition = 90;
-
-bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 bool AllDigits(const QString& text) {
     for (QChar c : text)

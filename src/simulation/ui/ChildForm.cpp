@@ -27,6 +27,7 @@
 #include "platform/Numbers.h"
 #include "platform/UserFolders.h"
 #include "platform/ui/Browser.h"
+#include "platform/ui/ControlLook.h"
 #include "platform/ui/FilePanel.h"
 #include "platform/ui/HtmlHelp.h"
 #include "platform/ui/InputBox.h"
@@ -48,15 +49,6 @@
 #include "simulation/ui/NetworkPictures.h"
 
 namespace {
-
-bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
-void Tint(QWidget* w, const QColor& colour) {
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, colour);
-    w->setPalette(pal);
-}
 
 void SetTextColour(QWidget* w, const QColor& colour) {
     QPalette pal = w->palette();

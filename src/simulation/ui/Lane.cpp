@@ -15,6 +15,7 @@
 
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/ui/ControlLook.h"
 #include "platform/ui/InputLimit.h"
 #include "platform/ui/UpDown.h"
 #include "simulation/ui/DialogControls.h"
@@ -469,7 +470,7 @@ void TLaneForm::btn_exitClick() { close(); }
 bool TLaneForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edt_ulans && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (IsEnterKey(key)) {
             edt_ulansKeyDown();
             return true;
         }
