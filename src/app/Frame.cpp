@@ -26,6 +26,15 @@ Frame::~Frame() {
 
 Frame* MainFrame() { return g_frame; }
 
+ReportLogos FrameReportLogos() {
+    ReportLogos logos;
+    if (g_frame) {
+        logos.LogoPath = g_frame->LogoPath;
+        logos.SmallLogoPath = g_frame->SmallLogoPath;
+    }
+    return logos;
+}
+
 QString Frame::FrameCaption() {
     return ProductTitle() + EditionText(u" 號誌化路口容量分析", " Signalized Intersection Analysis");
 }

@@ -8,6 +8,8 @@
 #include <array>
 #include <functional>
 
+#include "analysis/ReportFiles.h"
+
 class MdiChildWindow;
 class ProjectWindow;
 class QMdiSubWindow;
@@ -106,6 +108,9 @@ protected:
 
 // The program's frame; null before it exists and once it is being destroyed.
 Frame* MainFrame();
+
+// The report pictures the frame found at start-up (none without a frame).
+ReportLogos FrameReportLogos();
 
 // Makes a window of one kind, not yet put into the frame (its creation runs
 // as it is made and may read the frame's settings).

@@ -486,13 +486,8 @@ void TChiForm1::closeEvent(QCloseEvent* event) {
 // Report and compute
 
 void TChiForm1::WriteAnalysisReport() {
-    ReportLogos logos;
-    if (Frame* frame = MainFrame()) {
-        logos.LogoPath = frame->LogoPath;
-        logos.SmallLogoPath = frame->SmallLogoPath;
-    }
     QString error;
-    if (!::WriteAnalysisReport(Project, ReportPath, logos, CurrentEdition(), &error)) {
+    if (!::WriteAnalysisReport(Project, ReportPath, FrameReportLogos(), CurrentEdition(), &error)) {
         // The file keeps the page it held, and the browser goes on showing it.
         ShowError(error);
         return;

@@ -20,17 +20,6 @@ TCompareForm* CompareForm = nullptr;
 
 namespace {
 
-// The report pictures the frame found at start-up: the only thing the
-// dialog takes from the frame.
-ReportLogos FrameLogos() {
-    ReportLogos logos;
-    if (const Frame* frame = MainFrame()) {
-        logos.LogoPath = frame->LogoPath;
-        logos.SmallLogoPath = frame->SmallLogoPath;
-    }
-    return logos;
-}
-
 const QList<OpenFileFilter>& CaseFileFilters() {
     static const QList<OpenFileFilter> filters = {
         {QStringLiteral("Project Files (*.ZUL)"), QStringLiteral("*.ZUL")},
@@ -205,7 +194,7 @@ void TCompareForm::btn_compareClick() {
     SectionTicks ticked{};
     for (int i = 0; i < kCompareSections; ++i) ticked[i] = SectionBoxes[i]->isChecked();
     QString error;
-    if (!WriteReportFile(ReportPath, CompareReportText(Cases, chosen, ticked, FrameLogos()), &error)) {
+    if (!WriteReportFile(ReportPath, CompareReportText(Cases, chosen, ticked, FrameReportLogos()), &error)) {
         ShowError(error);  // the page shown before stays
         return;
     }

@@ -16,14 +16,7 @@ bool AnalysisMode() {
     return frame && frame->AnalysisMode;
 }
 
-ReportLogos Logos() {
-    ReportLogos logos;
-    if (const Frame* frame = MainFrame()) {
-        logos.LogoPath = frame->LogoPath;
-        logos.SmallLogoPath = frame->SmallLogoPath;
-    }
-    return logos;
-}
+ReportLogos Logos() { return FrameReportLogos(); }
 
 void ShowAbout() {
     if (AboutBox) AboutBox->exec();
