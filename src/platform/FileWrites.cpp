@@ -8,6 +8,10 @@ QString FileWriteFailureText(const QString& path, const QString& reason) {
     return EditionText(u"無法寫入檔案 %1：%2", "Cannot write the file %1: %2").arg(path, reason);
 }
 
+std::runtime_error CannotCreateFile(const QString& path) {
+    return std::runtime_error(("Cannot create file " + path).toStdString());
+}
+
 bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
     // Unbuffered and written until all is in, so that a write that stops

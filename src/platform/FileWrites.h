@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <stdexcept>
 
 // Writing a file whole or not at all, and the text that tells the user that
 // a file could not be written.
@@ -13,3 +14,7 @@ QString FileWriteFailureText(const QString& path, const QString& reason);
 // never a part. False when that fails; `error`, when given, then holds
 // FileWriteFailureText with the reason.
 bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// The error raised when a picture cannot be written, worded as the class
+// library words it: "Cannot create file " + the path.
+std::runtime_error CannotCreateFile(const QString& path);

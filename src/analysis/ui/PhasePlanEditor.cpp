@@ -22,6 +22,7 @@
 #include "analysis/ui/LaneGroupTable.h"
 #include "app/Frame.h"
 #include "platform/Edition.h"
+#include "platform/FileWrites.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/UserFolders.h"
@@ -405,8 +406,7 @@ void PhasePlanEditor::DrawPedestrianSymbol(int p) {
 }
 
 void PhasePlanEditor::SaveDiagram(int p, const QString& path) {
-    if (!Img_phase.at(p)->SaveBitmap(path))
-        throw std::runtime_error(("Cannot create file " + path).toStdString());
+    if (!Img_phase.at(p)->SaveBitmap(path)) throw CannotCreateFile(path);
 }
 
 int PhasePlanEditor::FieldPhaseCount() const { return StrToInt(edt_phaseN->text()); }

@@ -1,12 +1,9 @@
 #include "platform/ui/CanvasImage.h"
 
-#include <QBuffer>
-#include <QDir>
-#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "platform/FileWrites.h"
+#include "platform/ui/BitmapFile.h"
 
 CanvasImage::CanvasImage(int width, int height, QWidget* parent)
     : QWidget(parent), picture_(width, height, QImage::Format_RGB32) {
@@ -76,15 +73,7 @@ void CanvasImage::Polygon(std::span<const QPoint> points) {
     update();
 }
 
-bool CanvasImage::SaveBitmap(const QString& path) const {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture_.save(&buffer, "BMP")) return false;
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QFileInfo(folder).isDir()) QDir().mkpath(folder);
-    return WriteFileWhole(path, bytes);
-}
+bool CanvasImage::SaveBitmap(const QString& path) const { return WriteBitmapFile(picture_, path); }
 
 void CanvasImage::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -2,20 +2,20 @@
 
 #include <QBitmap>
 #include <QButtonGroup>
-#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShowEvent>
 #include <QToolButton>
 #include <stdexcept>
 
 #include "app/Frame.h"
+#include "platform/FileWrites.h"
 #include "platform/UserFolders.h"
+#include "platform/ui/BitmapFile.h"
 #include "platform/ui/HtmlHelp.h"
 #include "platform/ui/MarkedLineEdit.h"
 #include "quickentry/ui/SketchDrawing.h"
@@ -284,29 +284,11 @@ bool TQentry_new::eventFilter(QObject* watched, QEvent* e) {
 
 QString TQentry_new::SketchBitmapPath() { return WritableProgramFolder() + QStringLiteral("zulroad.bmp"); }
 
-namespace {
-
-// Writes the picture as a Windows bitmap, replacing an older file only once
-// the new one is complete.
-bool WriteBitmap(const QImage& picture, const QString& path) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!picture.save(&file, "BMP")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
-}  // namespace
-
 void TQentry_new::bt_okClick() {
     Handle([&] { state_.bt_okClick(); });
     const QString path = SketchBitmapPath();
     try {
-        if (!WriteBitmap(DrawSketch(state_), path))
-            throw std::runtime_error(("Cannot create file " + path).toStdString());
+        if (!WriteBitmapFile(DrawSketch(state_), path)) throw CannotCreateFile(path);
     } catch (...) {
         // Shown as the application shows every error; the confirmation stands
         // and the dialog still ends, with the confirm button's result.

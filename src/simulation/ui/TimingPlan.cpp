@@ -4,18 +4,18 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
-#include <QImageWriter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QToolButton>
 #include <stdexcept>
 
+#include "platform/FileWrites.h"
 #include "platform/Messages.h"
 #include "platform/UserFolders.h"
+#include "platform/ui/BitmapFile.h"
 #include "platform/ui/InputLimit.h"
 #include "platform/ui/UpDown.h"
 #include "simulation/ui/DialogControls.h"
@@ -95,21 +95,7 @@ QPixmap MovementGlyph(const MovementArrow& m) {
 void SavePhaseDiagram(const QImage& image, int phaseNumber) {
     const QString folder = WritableProgramFolder();
     const QString path = folder + PhaseDiagramFileName(phaseNumber);
-    QString why;
-    if (!EnsurePrivateFolder(folder)) {
-        why = QStringLiteral("the folder cannot be made");
-    } else {
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly)) {
-            QImageWriter writer(&file, "bmp");
-            if (writer.write(image) && file.commit()) return;
-            why = writer.error() != QImageWriter::UnknownError ? writer.errorString() : file.errorString();
-        } else {
-            why = file.errorString();
-        }
-    }
-    throw std::runtime_error(
-        QStringLiteral("Cannot create file \"%1\". %2").arg(path, why).toStdString());
+    if (!EnsurePrivateFolder(folder) || !WriteBitmapFile(image, path)) throw CannotCreateFile(path);
 }
 
 }  // namespace
