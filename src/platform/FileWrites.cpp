@@ -12,8 +12,9 @@ std::runtime_error CannotCreateFile(const QString& path) {
     return std::runtime_error(("Cannot create file " + path).toStdString());
 }
 
-bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error) {
+bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error, WhereNoNewFile noNewFile) {
     QSaveFile file(path);
+    file.setDirectWriteFallback(noNewFile == WhereNoNewFile::WriteInPlace);
     // Unbuffered and written until all is in, so that a write that stops
     // short (a full disk) is asked again and tells its own reason.
     bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "analysis/ProjectFields.h"
 #include "platform/Big5.h"
@@ -322,24 +321,10 @@ private:
     std::optional<UnsavableField> found_;
 };
 
-QString WriteFailure(const QString& path, const QString& reason) { return FileWriteFailureText(path, reason); }
-
 bool SaveBytes(const QByteArray& bytes, const QString& path, QString* error) {
-    // Written beside the target and moved over it, so a failed save leaves an
-    // existing file intact; falls back to writing in place where the folder
-    // does not allow a new file.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = WriteFailure(path, file.errorString());
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error) *error = WriteFailure(path, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    // A failed save leaves an existing file intact; where the folder takes no
+    // new file, the project is written in place.
+    return WriteFileWhole(path, bytes, error, WhereNoNewFile::WriteInPlace);
 }
 
 }  // namespace
@@ -375,7 +360,7 @@ bool WriteAnalysisProject(const AnalysisProject& project, const QString& path, Q
     QString why;
     const QByteArray bytes = AnalysisProjectBytes(project, CurrentEdition(), &why);
     if (bytes.isEmpty()) {
-        if (error) *error = WriteFailure(path, why);
+        if (error) *error = FileWriteFailureText(path, why);
         return false;
     }
     return SaveBytes(bytes, path, error);

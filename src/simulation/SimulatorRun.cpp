@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 
+#include "platform/FileWrites.h"
 #include "platform/Messages.h"
 #include "platform/UserFolders.h"
 
@@ -30,14 +30,7 @@ bool WriteInputFile(const QByteArray& input, QString* why) {
         *why = QStringLiteral("無法建立模擬作業資料夾：") + QDir::toNativeSeparators(folder);
         return false;
     }
-    const QString path = SimulatorInputPath();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(input) != input.size() || !file.commit()) {
-        *why = QStringLiteral("無法寫入模擬輸入檔：") + QDir::toNativeSeparators(path) +
-               QStringLiteral("\n") + file.errorString();
-        return false;
-    }
-    return true;
+    return WriteFileWhole(SimulatorInputPath(), input, why);
 }
 
 }  // namespace
