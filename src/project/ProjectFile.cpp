@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <string_view>
 
 #include "analysis/ProjectFields.h"
 #include "platform/Big5.h"
@@ -421,7 +422,15 @@ public:
         return v;
     }
 
-    bool flag(const char* what) { return integer(what) == 1; }
+    // A flag is set only by the token "1". Any other whole number clears it,
+    // also one that reads as 1 in another form ("01", "+1", "$1").
+    bool flag(const char* what) {
+        const QByteArray b = raw(what);
+        const QString t = FromBig5(b);
+        int v = 0;
+        if (!TryStrToInt(t, &v)) refuse(what, t, "is not a whole number");
+        return b == "1";
+    }
 
     // A text field that holds a whole number.
     QString intText(const char* what, int* value = nullptr) {
@@ -469,7 +478,11 @@ private:
 // Fills the fields from the tokens as the walk reaches them.
 class FieldReader {
 public:
-    explicit FieldReader(TokenReader& r) : r_(r) {}
+    // `titleAsWritten`: the title token stands as it is, "???" included (a
+    // simulation-mode file, where only the nine header rows use "???" for an
+    // empty text).
+    explicit FieldReader(TokenReader& r, bool titleAsWritten = false)
+        : r_(r), titleAsWritten_(titleAsWritten) {}
 
     void Text(const FieldInfo& f, QString& s, Site, Sep) {
         switch (f.Kind) {
@@ -486,7 +499,7 @@ public:
             break;
         }
         default:
-            s = r_.optText(f.Key);
+            s = titleAsWritten_ && IsTitle(f) ? r_.text(f.Key) : r_.optText(f.Key);
             break;
         }
     }
@@ -499,7 +512,10 @@ public:
     void EndLine() {}
 
 private:
+    static bool IsTitle(const FieldInfo& f) { return std::string_view(f.Key) == "Title"; }
+
     TokenReader& r_;
+    bool titleAsWritten_;
 };
 
 void ReadAnalysis(TokenReader& r, ProjectFileContents& c, Edition edition) {
@@ -528,7 +544,7 @@ ProjectReadResult ParseProjectBytes(const QByteArray& bytes, Edition edition) {
         c.ModeToken = r.integer("mode");
         if (c.ModeToken == 0) {
             c.Mode = ProjectMode::Simulation;
-            FieldReader fields(r);
+            FieldReader fields(r, /*titleAsWritten=*/true);
             WalkHeader(fields, c.SimulationHeader, true);
         } else {
             c.Mode = ProjectMode::Analysis;

@@ -111,7 +111,8 @@ struct ProjectFileContents {
     bool UserPlanFlag = true;
     bool TitleAndDateRead = false;  // false in the English edition
 
-    // Simulation mode: the title and the nine header rows.
+    // Simulation mode: the title and the nine header rows. Only the header
+    // rows read "???" as empty; the title keeps its token as it stands.
     ProjectHeader SimulationHeader;
 };
 
@@ -134,7 +135,8 @@ struct ProjectReadResult {
 // kMaxTokenBytes, a token is not a number where a number stands, the date is
 // not year/month/day, the phase count is outside 2..8, or a list index is
 // outside its list. Tokens after the last one a mode uses are not looked at.
-// A flag is set when its token reads the whole number 1. Never throws.
+// A flag is set only when its token is "1"; any other whole number clears it.
+// Never throws.
 ProjectReadResult ParseProjectBytes(const QByteArray& bytes, Edition edition);
 
 // Reads the file at `path` in the current edition.

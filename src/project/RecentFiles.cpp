@@ -28,8 +28,17 @@ QList<QByteArray> Tokens(const QByteArray& bytes) {
     return tokens;
 }
 
+// The one rule for an entry, on the bytes the settings file holds for it:
+// not empty, at most kMaxRecentEntryBytes bytes, no NUL, no blank-separated
+// part ending in "?" (the writer's "?" after it would end the entry early),
+// and bytes that name the same path again once decoded and encoded (bytes
+// that are not in the file system's encoding would come back as other
+// bytes). The reader leaves out what fails it, the writer never writes it.
 bool StorableBytes(const QByteArray& bytes) {
-    return !bytes.isEmpty() && bytes.size() <= kMaxRecentEntryBytes && !bytes.contains('\0');
+    if (bytes.isEmpty() || bytes.size() > kMaxRecentEntryBytes || bytes.contains('\0')) return false;
+    for (const QByteArray& part : Tokens(bytes))
+        if (part.endsWith('?')) return false;
+    return QFile::encodeName(QFile::decodeName(bytes)) == bytes;
 }
 
 }  // namespace
@@ -44,10 +53,7 @@ int RecentFileCount(const RecentFileList& list) {
 
 bool IsStorableRecentPath(const QString& path) {
     const QByteArray bytes = QFile::encodeName(path);
-    if (!StorableBytes(bytes)) return false;
-    for (const QByteArray& part : Tokens(bytes))
-        if (part.endsWith('?')) return false;
-    return true;
+    return StorableBytes(bytes) && QFile::decodeName(bytes) == path;
 }
 
 RecentFileList ParseRecentFiles(const QByteArray& bytes) {

@@ -37,15 +37,18 @@ QString RecentFilesPath();
 int RecentFileCount(const RecentFileList& list);
 
 // Whether a path can be kept in the list so that it reads back as the same
-// path: not empty, at most kMaxRecentEntryBytes bytes, no NUL, and no
-// blank-separated part that ends in "?" (that would end the entry early).
-// A path that cannot is left out, never cut: a cut path can name another file.
+// path: not empty, at most kMaxRecentEntryBytes bytes, no NUL, no
+// blank-separated part that ends in "?" (that would end the entry early),
+// and a name that the file system's encoding holds unchanged. A path that
+// cannot is left out, never cut: a cut path can name another file.
 bool IsStorableRecentPath(const QString& path);
 
 // The entries of a settings file's bytes, in the file's order: the first ten
-// entries of the file, leaving out any that cannot be a stored path (empty,
-// too long, holding a NUL byte). Entries after the one ending in "??" are
-// ignored; a last entry without any "?" is not counted. Never fails.
+// entries of the file, leaving out any that would not be written back as
+// they are (the rule of IsStorableRecentPath, on the entry's bytes), so a
+// list read, written and read again is the same list. Entries after the one
+// ending in "??" are ignored; a last entry without any "?" is not counted.
+// Never fails.
 RecentFileList ParseRecentFiles(const QByteArray& bytes);
 
 // Reads the settings file at `path`. `existed` tells whether the file was

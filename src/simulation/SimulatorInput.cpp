@@ -1,12 +1,16 @@
 #include "simulation/SimulatorInput.h"
 
+#include <QList>
 #include <QtGlobal>
 
 #include "platform/Big5.h"
 
 QString PadRight5(const QString& text) {
-    if (text.size() >= 5) return text;
-    return text + QString(5 - text.size(), u' ');
+    // Characters, not UTF-16 units: a character outside the Basic
+    // Multilingual Plane is one character (and one "?" in the file).
+    const qsizetype characters = text.toUcs4().size();
+    if (characters >= 5) return text;
+    return text + QString(5 - characters, u' ');
 }
 
 QByteArray SimulatorInputBytes(const QString& runs, const QString& warmUp, int periods,

@@ -23,8 +23,9 @@ constexpr int kMaxSimulationPeriods = 20;
 // Length of each simulation period in seconds; entry 0 is period 1.
 using PeriodLengthTable = std::array<int, kMaxSimulationPeriods>;
 
-// `text` followed by blanks up to five characters; a text of five or more
-// characters comes back unchanged.
+// `text` followed by blanks up to five characters (a character outside the
+// Basic Multilingual Plane counts as one); a text of five or more characters
+// comes back unchanged.
 QString PadRight5(const QString& text);
 
 // The bytes of the input file (Big5, CR LF). `runs` and `warmUp` are written

@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <iterator>
 #include <map>
+#include <random>
 #include <ostream>
 
 #include "project/RecentFiles.h"
@@ -141,6 +143,10 @@ TEST(RecentFiles, ReadsWhatIsSoundOfDamagedFiles) {
         {"empty entries", "a? ? b??", {"a", "b"}},
         {"only ??", "??", {}},
         {"only blanks", " \r\n\t ", {}},
+        // Entries that would not be written back as they stand are left out.
+        {"a part ending in ? left out", "/a/x.ZUL?\n/a/y.zul???", {"/a/x.ZUL"}},
+        {"bytes not in the file system's encoding left out", "/a/\xA4\x40.ZUL?\n/a/\xFF?\n/c.ZUL??", {"/c.ZUL"}},
+        {"UTF-8 kept", "/a/\xE4\xB8\x80.ZUL??", {QStringLiteral("/a/\u4E00.ZUL")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,6 +176,61 @@ TEST(RecentFiles, WritesEntriesWhoseFilesExistAndReadsThemBack) {
             RecentFileBytes(list, [&](const QString& p) { return existing.contains(p); });
         EXPECT_EQ(bytes, c.bytes);
         EXPECT_EQ(Entries(ParseRecentFiles(bytes)), c.existing);
+    }
+}
+
+// Reading, writing and reading again gives the list that was read, and
+// every entry read names the bytes that the file holds for it: what the
+// reader keeps is what the writer writes back. Checked on settings files
+// made of sound and damaged entries, mutated at random (a fixed seed).
+TEST(RecentFiles, WhatIsReadIsWrittenBackAsItWasRead) {
+    const QByteArray pieces[] = {
+        "/p/a.ZUL", "/home/u/\xE8\xB7\xAF\xE5\x8F\xA3.ZUL", "b", "c.zul", "/x y/z.ZUL",
+        "\xA4\x40", "\xFF", "\xC3", "\xE4\xB8", "?", "a?b", "x?", QByteArray(120, 'l'), QByteArray("n\0l", 3),
+    };
+    const QByteArray blanks[] = {" ", "  ", "\t", "\r\n", "\n"};
+    const char noise[] = {'?', ' ', '\t', '\n', '\0', '\x80', '\xA4', '\xC3', '\xFF', 'a', '/'};
+    std::mt19937 random(20260326);
+    const auto pick = [&random](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
+
+    for (int round = 0; round < 3000; ++round) {
+        // Up to twelve entries of one to three parts, each ending in "?";
+        // most files end their last entry with "??".
+        QByteArray file;
+        const int entries = pick(13);
+        for (int e = 0; e < entries; ++e) {
+            if (e > 0) file += blanks[pick(std::size(blanks))];
+            const int parts = 1 + pick(3);
+            for (int k = 0; k < parts; ++k) {
+                if (k > 0) file += blanks[pick(std::size(blanks))];
+                file += pieces[pick(std::size(pieces))];
+            }
+            file += e + 1 == entries && pick(4) > 0 ? "??" : "?";
+        }
+        // A few bytes put in, taken out or changed anywhere.
+        for (int m = pick(4); m > 0; --m) {
+            const int at = pick(int(file.size()) + 1);
+            const char c = noise[pick(std::size(noise))];
+            switch (pick(3)) {
+            case 0: file.insert(at, c); break;
+            case 1: if (at < file.size()) file.remove(at, 1); break;
+            default: if (at < file.size()) file[at] = c; break;
+            }
+        }
+        SCOPED_TRACE(file.toHex(' ').toStdString());
+
+        const RecentFileList read = ParseRecentFiles(file);
+        const RecentFileList again = ParseRecentFiles(RecentFileBytes(read, [](const QString&) { return true; }));
+        ASSERT_EQ(Entries(again), Entries(read));
+        // The file's tokens joined by single blanks hold every entry read.
+        QByteArray joined = file;
+        for (char& c : joined)
+            if (c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f') c = ' ';
+        while (joined.contains("  ")) joined.replace("  ", " ");
+        for (const QString& entry : Entries(read)) {
+            ASSERT_TRUE(IsStorableRecentPath(entry)) << entry.toStdString();
+            ASSERT_TRUE(joined.contains(QFile::encodeName(entry))) << entry.toStdString();
+        }
     }
 }
 

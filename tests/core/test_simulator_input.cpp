@@ -66,6 +66,38 @@ TEST(SimulatorInput, RunsAndWarmUpAreWrittenAsTheFieldsHoldThem) {
     EXPECT_TRUE(bytes.startsWith("1   2    1    07       1\r\n\r\n2   0    3   0"));
 }
 
+// Runs and warm-up are padded by characters: a character outside the Basic
+// Multilingual Plane takes one place of the five and becomes one "?" in
+// Big5, so its row keeps its width and every later column its place. A
+// Chinese character also takes one place (and two bytes).
+TEST(SimulatorInput, EachTypedCharacterTakesOnePlaceOfItsColumn) {
+    const struct {
+        const char* name;
+        QString runs, warm;
+        QByteArray runsRow, warmRow;
+    } cases[] = {
+        {"digits", QStringLiteral("1"), QStringLiteral("200"), "1   2    1    1        1", "2   200  "},
+        {"emoji runs", QStringLiteral("\U0001F600"), QStringLiteral("200"),
+         "1   2    1    ?        1", "2   200  "},
+        {"emoji and a digit", QStringLiteral("\U0001F6001"), QStringLiteral("200"),
+         "1   2    1    ?1       1", "2   200  "},
+        {"emoji in the warm-up", QStringLiteral("1"), QStringLiteral("2\U0001F6000"),
+         "1   2    1    1        1", "2   2?0  "},
+        {"five emoji fill the column", QStringLiteral("\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"),
+         QStringLiteral("200"), "1   2    1    ?????    1", "2   200  "},
+        {"a Chinese character", QStringLiteral("\u4E00"), QStringLiteral("200"),
+         "1   2    1    \xA4\x40        1", "2   200  "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<QByteArray> rows = SimulatorInputBytes(c.runs, c.warm, 2, AllLengths(300)).split('\n');
+        ASSERT_EQ(rows.size(), 5);
+        EXPECT_EQ(rows[0], c.runsRow + "\r");
+        EXPECT_EQ(rows[1], c.warmRow + "\r");
+        EXPECT_EQ(rows[2], "300  3   0    2681 5734\r");
+    }
+}
+
 TEST(SimulatorInput, TheLastPeriodsLengthNeverReachesTheFile) {
     for (int periods = 1; periods <= kMaxSimulationPeriods; ++periods) {
         PeriodLengthTable lengths = AllLengths(300);

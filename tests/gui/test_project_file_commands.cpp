@@ -697,6 +697,41 @@ TEST_F(FileCommandsTest, SimulationProjectSaveOpenSaveKeepsItsBytes) {
     }
 }
 
+// In a simulation file only the nine header rows read "???" as an empty
+// text: a title "???" is shown as it stands, in the title panel and between
+// the hyphens of the basic-data page, and saved again as it was. An
+// analysis file's title "???" keeps its own rule and reads as empty.
+TEST_F(FileCommandsTest, ASimulationTitleOfThreeQuestionMarksIsShownAsItStands) {
+    const QString path = File(QStringLiteral("sim.ZUL"));
+    const QByteArray original("0\r\n???\r\n???\r\n???\r\n???\r\n???\r\n2012/12/18\r\n???\r\n???\r\n???\r\n???\r\n");
+    WriteBytes(path, original);
+    frame->OpenedFromFile = true;
+    auto* w = qobject_cast<TChiForm*>(OpenThroughDialog(path));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->panel_title->text(), QStringLiteral("???"));
+    for (MarkedLineEdit* field : w->HeaderFields()) EXPECT_EQ(field->text(), QString()) << field->objectName().toStdString();
+    const QString page = FromBig5(ReadBytes(w->ReportPath));
+    EXPECT_TRUE(page.contains(QStringLiteral("<tr><th align=\"center\" colspan=4>\t\t\t\t\t"
+                                             "----------------???" "----------------</th></tr>")))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("分析人員：</td><td width=300></td>")));
+    frame->FileSave();
+    EXPECT_EQ(ReadBytes(path), original);
+
+    AnalysisProject p;
+    p.ResetToDefaults(QDate(2012, 12, 18));
+    p.Header.Title = QString();
+    const QByteArray analysis = AnalysisProjectBytes(p, Edition::Chinese);
+    ASSERT_EQ(Tokens(analysis).at(1), QByteArray("???"));
+    const QString analysisPath = File(QStringLiteral("analysis.ZUL"));
+    WriteBytes(analysisPath, analysis);
+    auto* a = qobject_cast<TChiForm1*>(OpenThroughDialog(analysisPath));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Project.Header.Title, QString());
+    EXPECT_EQ(a->panel_title->text(), QString());
+    EXPECT_TRUE(recorder->boxes.isEmpty());
+}
+
 // ---------------------------------------------------------------- recent menu
 
 TEST_F(FileCommandsTest, RecentMenuOpensItsEntriesAndIsWrittenOnlyWhenItsFileExisted) {

@@ -15,12 +15,15 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <functional>
+#include <optional>
 
 #include "analysis/LaneGeometry.h"
 #include "analysis/PhasePlan.h"
 #include "analysis/ReportFiles.h"
 #include "analysis/ui/LaneGroupTable.h"
 #include "analysis/ui/PhasePlanEditor.h"
+#include "compare/CompareCase.h"
 #include "platform/ui/CanvasImage.h"
 #include "platform/ui/RadioChoice.h"
 #include "project/ProjectFile.h"
@@ -357,6 +360,73 @@ TEST_F(ProjectReaderTest, AModeTokenOtherThanZeroOpensAnAnalysisWindow) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Tag(), 1);
     EXPECT_EQ(w->cbo_pos->currentIndex(), 3);
+}
+
+// A flag stands for set exactly when its token is "1": any other whole
+// number clears it, also one that reads as 1 in another form, and a token
+// that is no number refuses the file. Open (through the real window) and the
+// comparison's case reader read the same.
+TEST_F(ProjectReaderTest, AFlagIsSetOnlyByTheToken1WhenOpenedAndWhenCompared) {
+    const AnalysisProject p = DistinctProject();
+    const int g = 2, a = 1;  // a lane group with lanes, an approach laid out for six positions
+    ASSERT_FALSE(p.Groups[g].AdjBusLane);
+    ASSERT_FALSE(p.Approaches[a].Separated);
+    const QByteArray base = Bytes(p);
+    // A flag's token: the one token that changes when only that flag is set.
+    const auto tokenOf = [&](const std::function<void(AnalysisProject&)>& set) {
+        AnalysisProject q = p;
+        set(q);
+        const std::vector<QByteArray> before = Tokens(base), after = Tokens(Bytes(q));
+        EXPECT_EQ(before.size(), after.size());
+        int found = -1;
+        for (size_t i = 0; i < before.size() && i < after.size(); ++i)
+            if (before[i] != after[i]) {
+                EXPECT_EQ(found, -1);
+                found = int(i);
+            }
+        return found;
+    };
+    const int adjBus = tokenOf([&](AnalysisProject& q) { q.Groups[g].AdjBusLane = true; });
+    const int separated = tokenOf([&](AnalysisProject& q) { q.Approaches[a].Separated = true; });
+    ASSERT_GE(adjBus, 0);
+    ASSERT_GE(separated, 0);
+
+    const struct {
+        const char* token;
+        std::optional<bool> set;  // none: the file is refused
+    } cases[] = {
+        {"1", true}, {"0", false}, {"01", false}, {"+1", false}, {"$1", false}, {"0x1", false},
+        {"2", false}, {"-1", false}, {"1.0", std::nullopt}, {"x", std::nullopt},
+        {"\xA2\xB0", std::nullopt},  // a full-width one
+    };
+    const QString path = work.absoluteFilePath(QStringLiteral("p.ZUL"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.token);
+        recorder->boxes.clear();
+        TChiForm1* w = Open(ReplaceToken(ReplaceToken(base, adjBus, c.token), separated, c.token));
+        CompareCase record;
+        record.AdjBusLane[g] = record.Separated[a] = 7;  // left as it is by a refused file
+        const int read = ReadCaseFile(record, path);
+        if (!c.set) {
+            EXPECT_EQ(w, nullptr);
+            EXPECT_EQ(read, 0);
+            EXPECT_EQ(record.AdjBusLane[g], 7);
+            EXPECT_EQ(record.Separated[a], 7);
+            ASSERT_EQ(recorder->boxes.size(), 2);
+            for (const auto& box : recorder->boxes) EXPECT_EQ(box.text, ProjectFormatErrorMessage());
+            continue;
+        }
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->Project.Groups[g].AdjBusLane, *c.set);
+        EXPECT_EQ(w->LaneTable->chk_adjbus[g]->isChecked(), *c.set);
+        EXPECT_EQ(w->Project.Approaches[a].Separated, *c.set);
+        EXPECT_EQ(w->LaneTable->chk_sep[a]->isChecked(), *c.set);
+        EXPECT_EQ(read, 1);
+        EXPECT_EQ(record.AdjBusLane[g], *c.set ? 1 : 0);
+        EXPECT_EQ(record.Separated[a], *c.set ? 1 : 0);
+        EXPECT_TRUE(recorder->boxes.isEmpty());
+        Close(w);
+    }
 }
 
 // A picture of an opened project in the real browser: its phase diagrams

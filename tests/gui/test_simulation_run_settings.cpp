@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -17,11 +18,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 #include "doubles/ui/RecordingShell.h"
 #include "platform/ui/UpDown.h"
 #include "simulation/SimulatorInput.h"
 #include "simulation/SimulatorRun.h"
+#include "simulation/ui/Bus.h"
 #include "simulation/ui/ChildForm.h"
 #include "simulation/ui/Lane.h"
 #include "simulation/ui/NetworkMap.h"
@@ -373,6 +376,50 @@ TEST_F(SimulationDialogOpenersTest, BothLaneButtonsOfferTheOutboundLinks) {
         EXPECT_EQ(lane_->cbo_linkno->count(), 0);
         EXPECT_EQ(lane_->lab_link0->text(), "");
     }));
+}
+
+// The lane dialog opens centred on the screen wherever the main window
+// stands; the timing and bus dialogs open centred over the main window. The
+// main window stands in its normal state at two heights in turn, its centre
+// above and below the screen's. (Across, the test screen is narrower than
+// the main window, which keeps every dialog near the screen's middle, so
+// the dialogs that follow the main window are compared by height.)
+TEST_F(SimulationRunSettingsTest, TheLaneDialogOpensCentredOnTheScreenTheOthersOverTheMainWindow) {
+    TLaneForm lane(frame.get());
+    TTimingForm timing(frame.get());
+    TBusForm bus(frame.get());
+    LaneForm = &lane;
+    TimingForm = &timing;
+    struct Reset {
+        ~Reset() { LaneForm = nullptr; TimingForm = nullptr; }
+    } reset;
+    // Where a dialog's centre stands while it is open.
+    const auto centreWhenOpen = [](QDialog& dialog, const std::function<void()>& open) {
+        QPoint centre(-1, -1);
+        QTimer::singleShot(0, &dialog, [&] {
+            if (dialog.isVisible()) centre = dialog.frameGeometry().center();
+            dialog.close();
+        });
+        open();
+        return centre;
+    };
+    const QPoint screenCentre = frame->screen()->availableGeometry().center();
+    frame->showNormal();
+    for (const QRect& place : {QRect(10, 10, 780, 500), QRect(10, 200, 780, 560)}) {
+        SCOPED_TRACE(place.y());
+        frame->setGeometry(place);
+        QCoreApplication::processEvents();
+        const int frameMiddle = frame->frameGeometry().center().y();
+        ASSERT_GT(std::abs(frameMiddle - screenCentre.y()), 50);
+
+        const QPoint lanes = centreWhenOpen(lane, [&] { QTest::mouseClick(w->btn_laneout, Qt::LeftButton); });
+        EXPECT_LE((lanes - screenCentre).manhattanLength(), 2) << lanes.x() << "," << lanes.y();
+        w->page_character->setCurrentWidget(w->tab_signal);
+        const QPoint timings = centreWhenOpen(timing, [&] { QTest::mouseClick(w->btn_signal, Qt::LeftButton); });
+        EXPECT_LE(std::abs(timings.y() - frameMiddle), 1) << timings.y();
+        const QPoint buses = centreWhenOpen(bus, [&] { bus.exec(); });
+        EXPECT_LE(std::abs(buses.y() - frameMiddle), 1) << buses.y();
+    }
 }
 
 // A picture of the run settings and the signal tab under a display. Run by hand:

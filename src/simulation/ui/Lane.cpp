@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QtMath>
@@ -476,6 +477,16 @@ bool TLaneForm::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TLaneForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Centred on the screen each time it opens, wherever the main window is.
+    if (QScreen* shownOn = screen()) {
+        QRect box = frameGeometry();
+        box.moveCenter(shownOn->availableGeometry().center());
+        move(box.topLeft());
+    }
 }
 
 void TLaneForm::keyPressEvent(QKeyEvent* e) {

@@ -106,6 +106,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FormCreate();
