@@ -25,7 +25,7 @@ public:
         setOption(QFileDialog::DontConfirmOverwrite, true);
         setSizeGripEnabled(true);
         QStringList names;
-        for (const OpenFileFilter& f : request.Filters) names << QtOpenFileDialogs::QtNameFilter(f);
+        for (const OpenFileFilter& f : request.Filters) names << QtNameFilter(f);
         setNameFilters(names);
         if (!names.isEmpty()) selectNameFilter(names.first());
         setDirectory(QDir::currentPath());
@@ -56,6 +56,20 @@ private:
 };
 
 }  // namespace
+
+QString QtNameFilter(const OpenFileFilter& filter) {
+    // "*.*" means every file, also one without a dot in its name.
+    const QString pattern = filter.Pattern == QLatin1String("*.*") ? QStringLiteral("*") : filter.Pattern;
+    QString label = filter.Label.trimmed();
+    const qsizetype open = label.lastIndexOf(u'(');
+    if (open >= 0 && label.endsWith(u')')) {
+        // The dialog matches names without regard to case.
+        if (label.mid(open + 1, label.size() - open - 2).compare(pattern, Qt::CaseInsensitive) == 0)
+            return label;
+        label = label.left(open).trimmed();
+    }
+    return label + QStringLiteral(" (") + pattern + u')';
+}
 
 FileDialogs& CurrentFileDialogs() { return Slot().get(); }
 

@@ -1,15 +1,27 @@
 #pragma once
-// The Open and Save dialogs of the frame's file commands, behind a service
-// that tests replace, so no test waits on a modal dialog.
+// The dialogs that pick a file to open or to save (the frame's file commands,
+// the comparison's case files), behind a service that tests replace, so no
+// test waits on a modal dialog.
 #include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
 
 #include "platform/ReplaceableService.h"
-#include "platform/ui/OpenFileDialogs.h"
 
 class QWidget;
+
+// One entry of a dialog's file-type list: what the user reads, and the
+// pattern it stands for ("*.*" is every file).
+struct OpenFileFilter {
+    QString Label;    // "Text Files (*.TXT)"
+    QString Pattern;  // "*.txt"
+    bool operator==(const OpenFileFilter&) const = default;
+};
+
+// The name filter Qt's dialog shows for `filter`: its label with the pattern
+// the file system understands ("All Files (*)" for "*.*").
+QString QtNameFilter(const OpenFileFilter& filter);
 
 struct FileDialogRequest {
     // The file-type list in its order, the first chosen. A pattern may hold
