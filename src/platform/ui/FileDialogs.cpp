@@ -5,12 +5,15 @@
 #include <QFileInfo>
 #include <QStringList>
 
-namespace {
+#include "platform/ReplaceableServiceSlot.h"
 
-ServiceSlot<FileDialogs, QtFileDialogs>& Slot() {
-    static ServiceSlot<FileDialogs, QtFileDialogs> slot;
-    return slot;
-}
+template <>
+struct DefaultService<FileDialogs> {
+    using type = QtFileDialogs;
+};
+template class ReplaceableService<FileDialogs>;
+
+namespace {
 
 bool IsPattern(const QString& name) { return name.contains(u'*') || name.contains(u'?'); }
 
@@ -69,12 +72,6 @@ QString QtNameFilter(const OpenFileFilter& filter) {
         label = label.left(open).trimmed();
     }
     return label + QStringLiteral(" (") + pattern + u')';
-}
-
-FileDialogs& CurrentFileDialogs() { return Slot().get(); }
-
-std::unique_ptr<FileDialogs> InstallFileDialogs(std::unique_ptr<FileDialogs> dialogs) {
-    return Slot().install(std::move(dialogs));
 }
 
 QString QtFileDialogs::askOpenFile(QWidget* parent, const FileDialogRequest& request) {

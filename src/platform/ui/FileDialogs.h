@@ -48,9 +48,9 @@ public:
 };
 
 // The service in use (the Qt dialogs unless replaced).
-FileDialogs& CurrentFileDialogs();
+inline constexpr auto& CurrentFileDialogs = ReplaceableService<FileDialogs>::Current;
 // Installs a service and returns the previous one; null puts the Qt dialogs back.
-std::unique_ptr<FileDialogs> InstallFileDialogs(std::unique_ptr<FileDialogs> dialogs);
+inline constexpr auto& InstallFileDialogs = ReplaceableService<FileDialogs>::Install;
 
 // The dialogs of a running program: Qt's own (non-native) file dialog,
 // resizable, starting in the current folder, which they leave unchanged.
