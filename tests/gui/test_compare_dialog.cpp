@@ -446,9 +446,9 @@ TEST(CompareDialogPrinting, PrintsTheReportShownWithTheRealBrowser) {
     qputenv("JUNCTA_USER_HOME", oldHome);
 }
 
-// The Qt file dialog behind the open-file service: an existing file, the
-// filters in order with the first chosen, no name filled in, the current
-// folder as it was.
+// The Qt dialog behind the file-dialog service, as the comparison asks it: an
+// existing file, the filters in order with the first chosen, no name filled
+// in, starting in the current folder and leaving it as it was.
 TEST(FileDialogs, TheQtOpenDialogAsksForAnExistingFileAndLeavesTheCurrentFolder) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("CASE.zul"));
@@ -460,6 +460,7 @@ TEST(FileDialogs, TheQtOpenDialogAsksForAnExistingFileAndLeavesTheCurrentFolder)
     QFileDialog::FileMode mode = QFileDialog::AnyFile;
     QString selectedFilter;
     QStringList preselected;
+    QString startFolder;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
@@ -467,6 +468,7 @@ TEST(FileDialogs, TheQtOpenDialogAsksForAnExistingFileAndLeavesTheCurrentFolder)
         mode = dialog->fileMode();
         selectedFilter = dialog->selectedNameFilter();
         preselected = dialog->selectedFiles();
+        startFolder = dialog->directory().absolutePath();
         dialog->selectFile(file);
         QMetaObject::invokeMethod(dialog, "accept");
     });
@@ -482,6 +484,7 @@ TEST(FileDialogs, TheQtOpenDialogAsksForAnExistingFileAndLeavesTheCurrentFolder)
                                     QStringLiteral("All Files (*)")}));
     EXPECT_EQ(selectedFilter, filters.value(0));
     for (const QString& p : preselected) EXPECT_TRUE(QFileInfo(p).isDir()) << p.toStdString();
+    EXPECT_EQ(startFolder, QDir(cwd).absolutePath());
     EXPECT_EQ(QDir::currentPath(), cwd);
 }
 
