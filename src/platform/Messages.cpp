@@ -1,6 +1,6 @@
 #include "platform/Messages.h"
 
-#include "platform/ReplaceableService.h"
+#include "platform/ReplaceableServiceSlot.h"
 
 namespace {
 
@@ -12,18 +12,13 @@ public:
     }
 };
 
-ServiceSlot<MessageService, SilentMessageService>& Slot() {
-    static ServiceSlot<MessageService, SilentMessageService> slot;
-    return slot;
-}
-
 }  // namespace
 
-MessageService& Messages() { return Slot().get(); }
-
-std::unique_ptr<MessageService> InstallMessageService(std::unique_ptr<MessageService> service) {
-    return Slot().install(std::move(service));
-}
+template <>
+struct DefaultService<MessageService> {
+    using type = SilentMessageService;
+};
+template class ReplaceableService<MessageService>;
 
 void ShowWarning(const QString& text) {
     Messages().beep(BeepKind::Exclamation);

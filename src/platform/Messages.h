@@ -22,9 +22,9 @@ public:
 
 // The service in use; the window layer installs the real one at start-up.
 // Until then (and in core tests) a silent service answers Ok / Yes.
-MessageService& Messages();
+inline constexpr auto& Messages = ReplaceableService<MessageService>::Current;
 // Installs a service; returns the previous one (ownership passes back).
-std::unique_ptr<MessageService> InstallMessageService(std::unique_ptr<MessageService> service);
+inline constexpr auto& InstallMessageService = ReplaceableService<MessageService>::Install;
 
 // Exclamation beep, then the text with caption "警告訊息視窗" and the exclamation icon.
 void ShowWarning(const QString& text);

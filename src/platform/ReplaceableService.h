@@ -3,26 +3,29 @@
 // shell-open. The slot holds the service in use (the default until another
 // is installed); a scoped recorder installs a stand-in for its lifetime and
 // puts the previous service back.
+//
+// A service's header names its two functions after the slot's:
+//     inline constexpr auto& Messages = ReplaceableService<MessageService>::Current;
+//     inline constexpr auto& InstallMessageService = ReplaceableService<MessageService>::Install;
+// and its source file, the only one to include ReplaceableServiceSlot.h,
+// names the default and makes the slot there:
+//     template <> struct DefaultService<MessageService> { using type = SilentMessageService; };
+//     template class ReplaceableService<MessageService>;
 #include <memory>
 #include <utility>
 
-template <typename Interface, typename Default>
-class ServiceSlot {
-public:
-    Interface& get() {
-        if (!service_) service_ = std::make_unique<Default>();
-        return *service_;
-    }
-    // Installs `service` (the default for null); returns the one it replaces.
-    std::unique_ptr<Interface> install(std::unique_ptr<Interface> service) {
-        get();
-        std::unique_ptr<Interface> previous = std::move(service_);
-        service_ = service ? std::move(service) : std::make_unique<Default>();
-        return previous;
-    }
+// The class of the service a program uses until another is installed (in
+// `type`); given by the service's own source file only.
+template <typename Interface>
+struct DefaultService;
 
-private:
-    std::unique_ptr<Interface> service_;
+template <typename Interface>
+class ReplaceableService {
+public:
+    // The service in use.
+    static Interface& Current();
+    // Installs `service` (the default for null); returns the one it replaces.
+    static std::unique_ptr<Interface> Install(std::unique_ptr<Interface> service);
 };
 
 template <typename Recorder, typename Interface,

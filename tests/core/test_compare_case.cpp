@@ -10,6 +10,7 @@
 #include "platform/Edition.h"
 #include "platform/Messages.h"
 #include "project/ProjectFile.h"
+#include "../common/CaseNames.h"
 #include "../common/ProjectTokens.h"
 #include "doubles/RecordingMessages.h"
 
@@ -190,8 +191,8 @@ TEST_P(CaseReader, SimulationFileChangesOnlyTheTypeAndAReReadReplacesMarks) {
     EXPECT_EQ(c, fresh);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothEditions, CaseReader,
-                         ::testing::Values(Edition::Chinese, Edition::English));
+INSTANTIATE_TEST_SUITE_P(BothEditions, CaseReader, ::testing::Values(Edition::Chinese, Edition::English),
+                         EditionCaseName);
 
 // A file that does not open or does not hold a whole project leaves the
 // record exactly as it was, type included, and says why.

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -418,6 +419,26 @@ TEST_F(AnalysisWindowTest, AboutBoxPictureTogglesAndTheLinkNeedsAnAddress) {
     QTest::mouseDClick(box->Memo_update->viewport(), Qt::LeftButton);
     EXPECT_TRUE(box->Img_hide->isHidden());
     box->hide();
+}
+
+// The address comes from "UpdatePage" in the [About] section of
+// WEXO/settings.ini in the user's data folder, read when the box is made.
+TEST_F(AnalysisWindowTest, AboutBoxLinkShowsAndOpensTheAddressSetForIt) {
+    const QString folder = AppDataFolder() + QStringLiteral("WEXO");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile settings(folder + QStringLiteral("/settings.ini"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[About]\nUpdatePage = https://updates.example.org/junctalos \n");
+    settings.close();
+    {
+        TAboutBox box(frame.get());
+        EXPECT_EQ(box.Comments->text(), QStringLiteral("https://updates.example.org/junctalos"));
+        EXPECT_TRUE(box.Comments->font().underline());
+        box.show();
+        QTest::mouseClick(box.Comments, Qt::LeftButton);
+        EXPECT_EQ(shell->opened, QStringList{QStringLiteral("https://updates.example.org/junctalos")});
+    }
+    ASSERT_TRUE(settings.remove());
 }
 
 TEST_F(AnalysisWindowTest, ModeChoiceIsReadyButNeverShown) {

@@ -23,13 +23,13 @@
 #include "platform/Big5.h"
 #include "platform/UserFolders.h"
 #include "platform/ui/BrowserDialogs.h"
-#include "platform/ui/OpenFileDialogs.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/WebBrowser.h"
 #include "project/ProjectFile.h"
 #include "frame_test_support.h"
 #include "pdf_test_support.h"
 #include "doubles/ui/RecordingBrowserDialogs.h"
-#include "doubles/ui/RecordingOpenFileDialogs.h"
+#include "doubles/ui/RecordingFileDialogs.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ protected:
 
     // Browses slot `slot` and picks `path` (empty: cancels the dialog).
     void Pick(int slot, const QString& path) {
-        opens->answers.append(path);
+        opens->openAnswers.append(path);
         QTest::mouseClick(BrowseButton(slot), Qt::LeftButton);
     }
     void Compare() { QTest::mouseClick(form->btn_compare, Qt::LeftButton); }
@@ -114,7 +114,7 @@ protected:
 
     std::unique_ptr<CaseFiles> files;
     std::unique_ptr<TCompareForm> form;
-    ScopedOpenFileDialogs opens;
+    ScopedFileDialogs opens;
 };
 
 }  // namespace
@@ -165,8 +165,8 @@ TEST_F(CompareDialogTest, ComponentsStandWhereTheFormPutsThem) {
 TEST_F(CompareDialogTest, BrowsingOffersTheThreeFileTypesAndReadsOnlyProjectFiles) {
     Make();
     Pick(1, files->text);
-    ASSERT_EQ(opens->asked.size(), 1);
-    EXPECT_EQ(opens->asked[0], (QList<OpenFileFilter>{
+    ASSERT_EQ(opens->openRequests.size(), 1);
+    EXPECT_EQ(opens->openRequests[0].Filters, (QList<OpenFileFilter>{
                                    {QStringLiteral("Project Files (*.ZUL)"), QStringLiteral("*.ZUL")},
                                    {QStringLiteral("Text Files (*.TXT)"), QStringLiteral("*.txt")},
                                    {QStringLiteral("All Files (*.*)"), QStringLiteral("*.*")}}));
@@ -332,7 +332,7 @@ TEST_F(CompareDialogTest, KeepsEverythingBetweenShowingsAndHasNoOkOrCancel) {
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->ReportPath, path);
     EXPECT_TRUE(recorder->boxes.isEmpty());
-    EXPECT_TRUE(opens->asked.size() == 1);
+    EXPECT_TRUE(opens->openRequests.size() == 1);
 
     form->close();
     EXPECT_FALSE(form->isVisible());
@@ -393,7 +393,7 @@ TEST(CompareDialogPrinting, PrintsTheReportShownWithTheRealBrowser) {
     ASSERT_TRUE(EnsurePrivateFolder(ReportFolder()));
     ScopedMessageRecorder messages;
     ScopedBrowserDialogs printing;
-    ScopedOpenFileDialogs opens;
+    ScopedFileDialogs opens;
     {
         CaseFiles files;
         TCompareForm form;
@@ -406,7 +406,7 @@ TEST(CompareDialogPrinting, PrintsTheReportShownWithTheRealBrowser) {
         EXPECT_EQ(printing->printerAsked, 0);
         EXPECT_TRUE(messages->boxes.isEmpty());
 
-        opens->answers = {files.analysis, files.lowerCase};
+        opens->openAnswers = {files.analysis, files.lowerCase};
         QTest::mouseClick(form.btn_browser1, Qt::LeftButton);
         QTest::mouseClick(form.btn_browser2, Qt::LeftButton);
         QTest::mouseClick(form.btn_selectall, Qt::LeftButton);
@@ -446,10 +446,10 @@ TEST(CompareDialogPrinting, PrintsTheReportShownWithTheRealBrowser) {
     qputenv("JUNCTA_USER_HOME", oldHome);
 }
 
-// The Qt file dialog behind the open-file service: an existing file, the
-// filters in order with the first chosen, no name filled in, the current
-// folder as it was.
-TEST(OpenFileDialogs, TheQtDialogAsksForAnExistingFileAndLeavesTheCurrentFolder) {
+// The Qt dialog behind the file-dialog service, as the comparison asks it: an
+// existing file, the filters in order with the first chosen, no name filled
+// in, starting in the current folder and leaving it as it was.
+TEST(FileDialogs, TheQtOpenDialogAsksForAnExistingFileAndLeavesTheCurrentFolder) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("CASE.zul"));
     QFile f(file);
@@ -460,6 +460,7 @@ TEST(OpenFileDialogs, TheQtDialogAsksForAnExistingFileAndLeavesTheCurrentFolder)
     QFileDialog::FileMode mode = QFileDialog::AnyFile;
     QString selectedFilter;
     QStringList preselected;
+    QString startFolder;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
@@ -467,20 +468,23 @@ TEST(OpenFileDialogs, TheQtDialogAsksForAnExistingFileAndLeavesTheCurrentFolder)
         mode = dialog->fileMode();
         selectedFilter = dialog->selectedNameFilter();
         preselected = dialog->selectedFiles();
+        startFolder = dialog->directory().absolutePath();
         dialog->selectFile(file);
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    QtOpenFileDialogs dialogs;
-    const QString chosen = dialogs.askOpenFileName(
-        nullptr, {{QStringLiteral("Project Files (*.ZUL)"), QStringLiteral("*.ZUL")},
-                  {QStringLiteral("Text Files (*.TXT)"), QStringLiteral("*.txt")},
-                  {QStringLiteral("All Files (*.*)"), QStringLiteral("*.*")}});
+    QtFileDialogs dialogs;
+    FileDialogRequest request;
+    request.Filters = {{QStringLiteral("Project Files (*.ZUL)"), QStringLiteral("*.ZUL")},
+                       {QStringLiteral("Text Files (*.TXT)"), QStringLiteral("*.txt")},
+                       {QStringLiteral("All Files (*.*)"), QStringLiteral("*.*")}};
+    const QString chosen = dialogs.askOpenFile(nullptr, request);
     EXPECT_EQ(chosen, file);
     EXPECT_EQ(mode, QFileDialog::ExistingFile);
     EXPECT_EQ(filters, (QStringList{QStringLiteral("Project Files (*.ZUL)"), QStringLiteral("Text Files (*.TXT)"),
                                     QStringLiteral("All Files (*)")}));
     EXPECT_EQ(selectedFilter, filters.value(0));
     for (const QString& p : preselected) EXPECT_TRUE(QFileInfo(p).isDir()) << p.toStdString();
+    EXPECT_EQ(startFolder, QDir(cwd).absolutePath());
     EXPECT_EQ(QDir::currentPath(), cwd);
 }
 
@@ -499,7 +503,7 @@ TEST(CompareDialogScreenshot, DISABLED_ThreeCasesInEachEdition) {
     const QString oldCwd = QDir::currentPath();
     QDir::setCurrent(work.path());
     ScopedMessageRecorder messages;
-    ScopedOpenFileDialogs opens;
+    ScopedFileDialogs opens;
     for (Edition e : {Edition::Chinese, Edition::English}) {
         SetEdition(e);
         QTemporaryDir files;
@@ -507,7 +511,7 @@ TEST(CompareDialogScreenshot, DISABLED_ThreeCasesInEachEdition) {
         TCompareForm* form = new TCompareForm(frame.get());
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-        opens->answers = {CompareFixture(QStringLiteral("case_existing.ZUL"), e, files),
+        opens->openAnswers = {CompareFixture(QStringLiteral("case_existing.ZUL"), e, files),
                           CompareFixture(QStringLiteral("case_scheme1.ZUL"), e, files),
                           CompareFixture(QStringLiteral("case_scheme2.ZUL"), e, files)};
         QTest::mouseClick(form->btn_browser1, Qt::LeftButton);

@@ -39,6 +39,7 @@
 #include "simulation/ui/Lane.h"
 #include "simulation/ui/TimingPlan.h"
 #include "frame_test_support.h"
+#include "../common/CaseNames.h"
 
 namespace {
 
@@ -264,12 +265,8 @@ TEST_F(FrameTestBase, FormsGoDownWithChildWindowsOpenOrJustClosed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, FrameStartup,
-                         ::testing::Values(Edition::Chinese, Edition::English),
-                         [](const auto& info) {
-                             return info.param == Edition::English ? std::string("tavrik")
-                                                                   : std::string("signal");
-                         });
+INSTANTIATE_TEST_SUITE_P(Editions, FrameStartup, ::testing::Values(Edition::Chinese, Edition::English),
+                         EditionCaseName);
 
 // ---------------------------------------------------------------- second start
 

@@ -29,6 +29,7 @@
 #include "platform/ui/RadioChoice.h"
 #include "platform/ui/UpDown.h"
 #include "analysis_window_test_support.h"
+#include "../common/CaseNames.h"
 
 namespace {
 
@@ -524,6 +525,9 @@ struct PlanCase {
     std::array<double, 7> northGreens;
 };
 
+// A failing case is reported by its name.
+void PrintTo(const PlanCase& c, std::ostream* os) { *os << c.name; }
+
 const std::set<int> kAllLeftThrough = {1, 2, 4, 5, 7, 8, 10, 11};
 // The common plans disable all twelve buttons before a plan is picked.
 const std::set<int> kAll = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
@@ -626,9 +630,7 @@ TEST_P(PhasePlanCases, BuildTheMovementsButtonsLaneTypesGreensAndDiagrams) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Plans, PhasePlanCases, ::testing::ValuesIn(kPlanCases),
-                         [](const ::testing::TestParamInfo<PlanCase>& info) {
-                             return std::to_string(info.index);
-                         });
+                         [](const ::testing::TestParamInfo<PlanCase>& info) { return CaseName(info.param.name); });
 
 TEST_F(PhasePlanEditorTest, ThePlanIsBuiltOnlyWhenTheUserPicksAnItemAndAgainForTheSameItem) {
     QTest::mouseClick(e->Radio_CommonPhase, Qt::LeftButton);

@@ -14,7 +14,7 @@
 #include "platform/Edition.h"
 #include "platform/Messages.h"
 #include "platform/ui/Browser.h"
-#include "platform/ui/OpenFileDialogs.h"
+#include "platform/ui/FileDialogs.h"
 
 TCompareForm* CompareForm = nullptr;
 
@@ -155,7 +155,9 @@ int TCompareForm::ReadCaseFile(int slot, const QString& path) {
 
 void TCompareForm::BrowseCase(int slot) {
     QLineEdit* edit = edits()[slot - 1];
-    const QString path = CurrentOpenFileDialogs().askOpenFileName(this, CaseFileFilters());
+    FileDialogRequest request;
+    request.Filters = CaseFileFilters();
+    const QString path = CurrentFileDialogs().askOpenFile(this, request);
     if (!path.isEmpty()) {
         edit->setText(path);
         // Only project files are read; another file is shown and left alone.

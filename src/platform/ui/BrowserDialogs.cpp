@@ -5,18 +5,13 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-namespace {
-ServiceSlot<BrowserDialogs, QtBrowserDialogs>& Slot() {
-    static ServiceSlot<BrowserDialogs, QtBrowserDialogs> slot;
-    return slot;
-}
-}  // namespace
+#include "platform/ReplaceableServiceSlot.h"
 
-BrowserDialogs& CurrentBrowserDialogs() { return Slot().get(); }
-
-std::unique_ptr<BrowserDialogs> InstallBrowserDialogs(std::unique_ptr<BrowserDialogs> dialogs) {
-    return Slot().install(std::move(dialogs));
-}
+template <>
+struct DefaultService<BrowserDialogs> {
+    using type = QtBrowserDialogs;
+};
+template class ReplaceableService<BrowserDialogs>;
 
 QString QtBrowserDialogs::askSaveFileName(QWidget* parent, const QString& suggestedName) {
     QString name = QFileDialog::getSaveFileName(parent, QString(), suggestedName,

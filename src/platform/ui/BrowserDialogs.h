@@ -23,9 +23,9 @@ public:
 };
 
 // The service in use (the Qt dialogs unless replaced).
-BrowserDialogs& CurrentBrowserDialogs();
+inline constexpr auto& CurrentBrowserDialogs = ReplaceableService<BrowserDialogs>::Current;
 // Installs a service and returns the previous one; null puts the Qt dialogs back.
-std::unique_ptr<BrowserDialogs> InstallBrowserDialogs(std::unique_ptr<BrowserDialogs> dialogs);
+inline constexpr auto& InstallBrowserDialogs = ReplaceableService<BrowserDialogs>::Install;
 
 // The dialogs of a running program: QFileDialog, QPrintDialog, QPrintPreviewDialog.
 class QtBrowserDialogs : public BrowserDialogs {

@@ -5,12 +5,15 @@
 #include <QFileInfo>
 #include <QStringList>
 
-namespace {
+#include "platform/ReplaceableServiceSlot.h"
 
-ServiceSlot<FileDialogs, QtFileDialogs>& Slot() {
-    static ServiceSlot<FileDialogs, QtFileDialogs> slot;
-    return slot;
-}
+template <>
+struct DefaultService<FileDialogs> {
+    using type = QtFileDialogs;
+};
+template class ReplaceableService<FileDialogs>;
+
+namespace {
 
 bool IsPattern(const QString& name) { return name.contains(u'*') || name.contains(u'?'); }
 
@@ -25,7 +28,7 @@ public:
         setOption(QFileDialog::DontConfirmOverwrite, true);
         setSizeGripEnabled(true);
         QStringList names;
-        for (const OpenFileFilter& f : request.Filters) names << QtOpenFileDialogs::QtNameFilter(f);
+        for (const OpenFileFilter& f : request.Filters) names << QtNameFilter(f);
         setNameFilters(names);
         if (!names.isEmpty()) selectNameFilter(names.first());
         setDirectory(QDir::currentPath());
@@ -57,10 +60,18 @@ private:
 
 }  // namespace
 
-FileDialogs& CurrentFileDialogs() { return Slot().get(); }
-
-std::unique_ptr<FileDialogs> InstallFileDialogs(std::unique_ptr<FileDialogs> dialogs) {
-    return Slot().install(std::move(dialogs));
+QString QtNameFilter(const OpenFileFilter& filter) {
+    // "*.*" means every file, also one without a dot in its name.
+    const QString pattern = filter.Pattern == QLatin1String("*.*") ? QStringLiteral("*") : filter.Pattern;
+    QString label = filter.Label.trimmed();
+    const qsizetype open = label.lastIndexOf(u'(');
+    if (open >= 0 && label.endsWith(u')')) {
+        // The dialog matches names without regard to case.
+        if (label.mid(open + 1, label.size() - open - 2).compare(pattern, Qt::CaseInsensitive) == 0)
+            return label;
+        label = label.left(open).trimmed();
+    }
+    return label + QStringLiteral(" (") + pattern + u')';
 }
 
 QString QtFileDialogs::askOpenFile(QWidget* parent, const FileDialogRequest& request) {

@@ -1,15 +1,27 @@
 #pragma once
-// The Open and Save dialogs of the frame's file commands, behind a service
-// that tests replace, so no test waits on a modal dialog.
+// The dialogs that pick a file to open or to save (the frame's file commands,
+// the comparison's case files), behind a service that tests replace, so no
+// test waits on a modal dialog.
 #include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
 
 #include "platform/ReplaceableService.h"
-#include "platform/ui/OpenFileDialogs.h"
 
 class QWidget;
+
+// One entry of a dialog's file-type list: what the user reads, and the
+// pattern it stands for ("*.*" is every file).
+struct OpenFileFilter {
+    QString Label;    // "Text Files (*.TXT)"
+    QString Pattern;  // "*.txt"
+    bool operator==(const OpenFileFilter&) const = default;
+};
+
+// The name filter Qt's dialog shows for `filter`: its label with the pattern
+// the file system understands ("All Files (*)" for "*.*").
+QString QtNameFilter(const OpenFileFilter& filter);
 
 struct FileDialogRequest {
     // The file-type list in its order, the first chosen. A pattern may hold
@@ -36,9 +48,9 @@ public:
 };
 
 // The service in use (the Qt dialogs unless replaced).
-FileDialogs& CurrentFileDialogs();
+inline constexpr auto& CurrentFileDialogs = ReplaceableService<FileDialogs>::Current;
 // Installs a service and returns the previous one; null puts the Qt dialogs back.
-std::unique_ptr<FileDialogs> InstallFileDialogs(std::unique_ptr<FileDialogs> dialogs);
+inline constexpr auto& InstallFileDialogs = ReplaceableService<FileDialogs>::Install;
 
 // The dialogs of a running program: Qt's own (non-native) file dialog,
 // resizable, starting in the current folder, which they leave unchanged.

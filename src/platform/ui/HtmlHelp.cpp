@@ -1,20 +1,14 @@
 #include "platform/ui/HtmlHelp.h"
 
+#include "platform/ReplaceableServiceSlot.h"
 #include "platform/UserFolders.h"
 #include "platform/ui/ChmHelp.h"
 
-namespace {
-ServiceSlot<HelpService, ChmHelpService>& Slot() {
-    static ServiceSlot<HelpService, ChmHelpService> slot;
-    return slot;
-}
-}  // namespace
-
-HelpService& Help() { return Slot().get(); }
-
-std::unique_ptr<HelpService> InstallHelpService(std::unique_ptr<HelpService> service) {
-    return Slot().install(std::move(service));
-}
+template <>
+struct DefaultService<HelpService> {
+    using type = ChmHelpService;
+};
+template class ReplaceableService<HelpService>;
 
 QString HelpFilePath() { return ProgramFolder() + QStringLiteral("PELIX2001HELP.chm"); }
 

@@ -25,9 +25,10 @@ public:
     virtual void htmlHelp(const QString& file, int command, unsigned long data) = 0;
 };
 
-HelpService& Help();
+// The service in use (the help file's window unless replaced).
+inline constexpr auto& Help = ReplaceableService<HelpService>::Current;
 // Installs a service and returns the previous one; null puts the real help back.
-std::unique_ptr<HelpService> InstallHelpService(std::unique_ptr<HelpService> service);
+inline constexpr auto& InstallHelpService = ReplaceableService<HelpService>::Install;
 
 // The help file: ProgramFolder() + "PELIX2001HELP.chm".
 QString HelpFilePath();

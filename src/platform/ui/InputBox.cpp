@@ -4,20 +4,13 @@
 #include <QInputDialog>
 #include <QLineEdit>
 
-namespace {
+#include "platform/ReplaceableServiceSlot.h"
 
-ServiceSlot<InputBoxService, QtInputBoxService>& Slot() {
-    static ServiceSlot<InputBoxService, QtInputBoxService> slot;
-    return slot;
-}
-
-}  // namespace
-
-InputBoxService& InputBoxes() { return Slot().get(); }
-
-std::unique_ptr<InputBoxService> InstallInputBoxService(std::unique_ptr<InputBoxService> service) {
-    return Slot().install(std::move(service));
-}
+template <>
+struct DefaultService<InputBoxService> {
+    using type = QtInputBoxService;
+};
+template class ReplaceableService<InputBoxService>;
 
 QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText) {
     return InputBoxes().ask(caption, prompt, defaultText);

@@ -14,9 +14,10 @@ public:
     virtual QString ask(const QString& caption, const QString& prompt, const QString& defaultText) = 0;
 };
 
-InputBoxService& InputBoxes();
+// The service in use (the real box unless replaced).
+inline constexpr auto& InputBoxes = ReplaceableService<InputBoxService>::Current;
 // Installs a service and returns the previous one; null puts the real box back.
-std::unique_ptr<InputBoxService> InstallInputBoxService(std::unique_ptr<InputBoxService> service);
+inline constexpr auto& InstallInputBoxService = ReplaceableService<InputBoxService>::Install;
 
 // Through the installed service.
 QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText);

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "platform/ReplaceableServiceSlot.h"
+
 namespace {
 
 class ExecModalRunner : public ModalRunner {
@@ -9,17 +11,12 @@ public:
     int run(QDialog& dialog) override { return dialog.exec(); }
 };
 
-ServiceSlot<ModalRunner, ExecModalRunner>& Slot() {
-    static ServiceSlot<ModalRunner, ExecModalRunner> slot;
-    return slot;
-}
-
 }  // namespace
 
-ModalRunner& ModalRunnerInUse() { return Slot().get(); }
-
-std::unique_ptr<ModalRunner> InstallModalRunner(std::unique_ptr<ModalRunner> runner) {
-    return Slot().install(std::move(runner));
-}
+template <>
+struct DefaultService<ModalRunner> {
+    using type = ExecModalRunner;
+};
+template class ReplaceableService<ModalRunner>;
 
 int RunModal(QDialog& dialog) { return ModalRunnerInUse().run(dialog); }

@@ -16,9 +16,10 @@ public:
     virtual int run(QDialog& dialog) = 0;
 };
 
-ModalRunner& ModalRunnerInUse();
+// The runner in use (QDialog::exec unless replaced).
+inline constexpr auto& ModalRunnerInUse = ReplaceableService<ModalRunner>::Current;
 // Installs a runner and returns the previous one; null puts the real one back.
-std::unique_ptr<ModalRunner> InstallModalRunner(std::unique_ptr<ModalRunner> runner);
+inline constexpr auto& InstallModalRunner = ReplaceableService<ModalRunner>::Install;
 
 // Runs `dialog` through the runner in use.
 int RunModal(QDialog& dialog);

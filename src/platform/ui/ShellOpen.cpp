@@ -1,5 +1,7 @@
 #include "platform/ui/ShellOpen.h"
 
+#include "platform/ReplaceableServiceSlot.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
@@ -19,18 +21,13 @@ public:
     }
 };
 
-ServiceSlot<ShellService, DesktopShellService>& Slot() {
-    static ServiceSlot<ShellService, DesktopShellService> slot;
-    return slot;
-}
-
 }  // namespace
 
-ShellService& Shell() { return Slot().get(); }
-
-std::unique_ptr<ShellService> InstallShellService(std::unique_ptr<ShellService> service) {
-    return Slot().install(std::move(service));
-}
+template <>
+struct DefaultService<ShellService> {
+    using type = DesktopShellService;
+};
+template class ReplaceableService<ShellService>;
 
 bool ShellOpen(const QString& target) { return Shell().open(target); }
 

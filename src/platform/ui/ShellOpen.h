@@ -12,8 +12,9 @@ public:
     virtual bool open(const QString& target) = 0;
 };
 
-ShellService& Shell();
+// The service in use (the desktop's unless replaced).
+inline constexpr auto& Shell = ReplaceableService<ShellService>::Current;
 // Installs a service and returns the previous one; null puts the real one back.
-std::unique_ptr<ShellService> InstallShellService(std::unique_ptr<ShellService> service);
+inline constexpr auto& InstallShellService = ReplaceableService<ShellService>::Install;
 
 bool ShellOpen(const QString& target);

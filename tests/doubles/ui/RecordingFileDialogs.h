@@ -6,11 +6,11 @@
 #include "platform/ReplaceableService.h"
 #include "platform/ui/FileDialogs.h"
 
-// Test stand-in of the file commands' dialogs. Open answers the queued
-// names in turn (empty, or none left: cancelled). Save takes the queued
-// names one after the other as names the user confirms: each goes through
-// the request's close test, a refused one is kept in `refused` and the next
-// is tried; an empty name, or none left, cancels. Every request is recorded.
+// Test stand-in of the file dialogs. Open answers the queued names in turn
+// (empty, or none left: cancelled). Save takes the queued names one after the
+// other as names the user confirms: each goes through the request's close
+// test, a refused one is kept in `refused` and the next is tried; an empty
+// name, or none left, cancels. Every request is recorded.
 class RecordingFileDialogs : public FileDialogs {
 public:
     QStringList openAnswers;
