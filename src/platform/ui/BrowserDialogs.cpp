@@ -5,6 +5,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "platform/ui/ModalRunner.h"
+
 namespace {
 ServiceSlot<BrowserDialogs, QtBrowserDialogs>& Slot() {
     static ServiceSlot<BrowserDialogs, QtBrowserDialogs> slot;
@@ -27,7 +29,7 @@ QString QtBrowserDialogs::askSaveFileName(QWidget* parent, const QString& sugges
 
 bool QtBrowserDialogs::askPrinter(QWidget* parent, QPrinter* printer) {
     QPrintDialog dialog(printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    return RunModal(dialog) == QDialog::Accepted;
 }
 
 void QtBrowserDialogs::showPrintPreview(QWidget* parent, QPrinter* printer,
@@ -35,5 +37,5 @@ void QtBrowserDialogs::showPrintPreview(QWidget* parent, QPrinter* printer,
     QPrintPreviewDialog dialog(printer, parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter* p) { paint(p); });
-    dialog.exec();
+    RunModal(dialog);
 }
