@@ -18,7 +18,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
-#include <QPrinter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -33,10 +32,11 @@
 #include "platform/ReportFolderSweep.h"
 #include "platform/UserFolders.h"
 #include "platform/ui/Browser.h"
-#include "platform/ui/BrowserDialogs.h"
 #include "platform/ui/ControlLook.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MarkedLineEdit.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/PrinterSetupDialog.h"
 #include "platform/ui/ScreenResolution.h"
 #include "platform/ui/SingleInstance.h"
 #include "project/ProjectFile.h"
@@ -146,6 +146,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 
 TMainForm::~TMainForm() {
     if (MainForm == this) MainForm = nullptr;
+    // The printer setting lasts as long as the program.
+    KeepPrinterSetting(std::nullopt);
     // The child windows go after this part of the frame: nothing they do on
     // the way may reach it.
     mdi_->disconnect(this);
@@ -899,8 +901,10 @@ void TMainForm::FileOutItemClick() {
 }
 
 void TMainForm::FilePrintSetup() {
-    QPrinter printer(QPrinter::HighResolution);
-    CurrentBrowserDialogs().askPrinter(this, &printer);
+    // No system-wide printer setting to change: the program keeps the one
+    // chosen here, and printing, the preview and the PDF export start from it.
+    PrinterSetupDialog dialog(CurrentPrinterSetting(), this);
+    if (RunModal(dialog) == QDialog::Accepted) KeepPrinterSetting(dialog.Setting());
 }
 
 void TMainForm::FileExit() { close(); }

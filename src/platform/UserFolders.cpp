@@ -29,18 +29,23 @@ QString DataBase() {
     return WithSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 }
 
+// "<product>/<program>/": the two programs may run at the same time, so each
+// keeps what it writes in a folder of its own, beside the other's.
+QString ProgramSubfolder() {
+    const QString program = IsEnglishEdition() ? QStringLiteral("tavrik") : QStringLiteral("signal");
+    return ProductTitle() + u'/' + program + u'/';
+}
+
 }  // namespace
 
-QString ReportFolder() {
-    // Each program has its own, beside the other's: the two may run at the
-    // same time, and each empties its folder when it starts.
-    const QString program = IsEnglishEdition() ? QStringLiteral("tavrik") : QStringLiteral("signal");
-    return CacheBase() + ProductTitle() + u'/' + program + QStringLiteral("/PELIX Temp/F_temp/");
-}
+// Each program empties its own report folder when it starts.
+QString ReportFolder() { return CacheBase() + ProgramSubfolder() + QStringLiteral("PELIX Temp/F_temp/"); }
 
 QString AppDataFolder() { return DataBase(); }
 
-QString WritableProgramFolder() { return DataBase() + ProductTitle() + u'/'; }
+// Each program rewrites its recent-file list at exit: a shared file would
+// keep only the list of the one that ended last.
+QString WritableProgramFolder() { return DataBase() + ProgramSubfolder(); }
 
 QString ProgramFolder() {
     if (QCoreApplication::instance()) return WithSlash(QCoreApplication::applicationDirPath());

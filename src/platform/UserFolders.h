@@ -13,7 +13,10 @@
 QString ReportFolder();
 // The per-user application-data folder, with the final slash.
 QString AppDataFolder();
-// Writable per-user folder for files the program writes beside itself, with the final slash.
+// Writable per-user folder for files the program writes beside itself (the
+// recent-file list, the diagram copies, the quick-entry picture, the
+// simulator's run folder), with the final slash: "<product>/<program>/" in
+// the data folder, so the two programs' folders lie side by side.
 QString WritableProgramFolder();
 // The folder the program itself lies in, with the final slash (help file).
 QString ProgramFolder();

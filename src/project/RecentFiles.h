@@ -30,7 +30,7 @@ constexpr int kMaxRecentEntryBytes = 254;
 // Packed from entry 0: entries 0 .. n-1 hold paths, the others are empty.
 using RecentFileList = std::array<QString, kRecentFileCount>;
 
-// "zulfile.ini" in the per-user folder that both programs share.
+// "zulfile.ini" in the running program's own writable folder.
 QString RecentFilesPath();
 
 // The number of entries in use.

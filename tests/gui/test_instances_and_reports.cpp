@@ -1,6 +1,6 @@
 // A program that cannot keep its single-instance lock still starts; the two
-// programs running together keep each other's pages; a page that cannot be
-// written or exported says so.
+// programs running together keep each other's pages and recent-file lists; a
+// page that cannot be written or exported says so.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,8 +15,10 @@
 #include "platform/UserFolders.h"
 #include "platform/ui/SingleInstance.h"
 #include "platform/ui/WebBrowser.h"
+#include "project/RecentFiles.h"
 #include "simulation/ui/ChildForm.h"
 #include "doubles/ui/RecordingBrowserDialogs.h"
+#include "doubles/ui/RecordingFileDialogs.h"
 #include "frame_test_support.h"
 
 namespace {
@@ -108,6 +110,71 @@ TEST_F(FrameTestBase, TwoProgramsStartedTogetherEachKeepTheirWindowsPages) {
     tavrik.reset();
     SetEdition(Edition::Chinese);
     signal.reset();
+}
+
+// signal and tavrik run side by side, each saving a project of its own, and
+// end one after the other: each finds its own list at its next start, not
+// the list of the one that ended last. Each keeps its files in a folder of
+// its own, beside the other's.
+TEST_F(FrameTestBase, TwoProgramsRunningTogetherEachKeepTheirRecentList) {
+    CopyTables(work);
+    ScopedFileDialogs dialogs;
+    struct Program {
+        Edition edition;
+        const char* name;
+        QString listed;  // in its list before the run
+        QString saved;   // saved during the run
+        QString folder;  // where it keeps its own files
+        std::unique_ptr<TMainForm> frame;
+    };
+    Program programs[] = {{Edition::Chinese, "signal", work.absoluteFilePath("s-old.ZUL"),
+                           work.absoluteFilePath("s-new.ZUL"), {}, {}},
+                          {Edition::English, "tavrik", work.absoluteFilePath("t-old.ZUL"),
+                           work.absoluteFilePath("t-new.ZUL"), {}, {}}};
+    for (Program& p : programs) {
+        SetEdition(p.edition);
+        p.folder = WritableProgramFolder();
+        EXPECT_TRUE(p.folder.endsWith(ProductTitle() + u'/' + QLatin1String(p.name) + u'/')) << p.folder.toStdString();
+        EXPECT_TRUE(ReportFolder().contains(ProductTitle() + u'/' + QLatin1String(p.name) + u'/'));
+        WriteFile(p.listed);
+        QFile old(p.listed);  // the list is ordered by the files' times, newest first
+        ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        ASSERT_TRUE(QDir().mkpath(p.folder));
+        WriteFile(RecentFilesPath(), QFile::encodeName(p.listed) + "??");
+    }
+    EXPECT_EQ(QDir::cleanPath(programs[0].folder + "/.."), QDir::cleanPath(programs[1].folder + "/.."));
+
+    // Both start, then each saves a new project.
+    for (Program& p : programs) {
+        SetEdition(p.edition);
+        p.frame = std::make_unique<TMainForm>();
+        p.frame->StartShown = true;
+    }
+    for (Program& p : programs) {
+        SetEdition(p.edition);
+        p.frame->FileNew();
+        dialogs->saveAnswers = {p.saved};
+        p.frame->FileSaveAs();
+        ASSERT_TRUE(QFileInfo::exists(p.saved));
+        EXPECT_EQ(p.frame->RecentFiles[0], p.saved);
+    }
+    // signal ends first, tavrik last.
+    for (Program& p : programs) {
+        SetEdition(p.edition);
+        CloseChildrenUnasked(*p.frame);
+        ASSERT_TRUE(p.frame->close());
+        p.frame.reset();
+    }
+    for (Program& p : programs) {
+        SetEdition(p.edition);
+        TMainForm frame;
+        EXPECT_EQ(frame.RecentIniPath, p.folder + QStringLiteral("zulfile.ini"));
+        EXPECT_EQ(frame.RecentFiles[0], p.saved) << p.name;
+        EXPECT_EQ(frame.RecentFiles[1], p.listed) << p.name;
+        EXPECT_TRUE(frame.RecentFiles[2].isEmpty()) << p.name;
+    }
+    EXPECT_TRUE(recorder->boxes.isEmpty());
 }
 
 // ---------------------------------------------------------------- failed writes

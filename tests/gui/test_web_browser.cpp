@@ -18,6 +18,7 @@
 #include "platform/UserFolders.h"
 #include "platform/ui/BrowserDialogs.h"
 #include "platform/ui/LocalPages.h"
+#include "platform/ui/PrintSetup.h"
 #include "platform/ui/WebBrowser.h"
 #include "doubles/ui/RecordingBrowser.h"
 #include "doubles/ui/RecordingBrowserDialogs.h"
@@ -256,6 +257,7 @@ TEST(WebBrowser, PrintAsksForThePrinterAt300DpiAndPrintsToFileAsPdf) {
     browser.ExecWB(BrowserCommand::Print, BrowserOption::AskUser);
     EXPECT_EQ(dialogs->printerAsked, 1);
     EXPECT_EQ(dialogs->printerResolution, 300);
+    EXPECT_EQ(dialogs->printerDocName, QStringLiteral("分析報表"));  // the page's own title
     QTest::qWait(200);
     EXPECT_EQ(finished.size(), 0);
 
@@ -287,6 +289,37 @@ TEST(WebBrowser, PreviewRendersThePageWithoutAsking) {
     ASSERT_EQ(finished.size(), 1);  // painted synchronously, as the preview needs
     EXPECT_TRUE(finished.first().at(0).toBool());
     EXPECT_GE(PdfPages(dialogs->printerOutputFile), 1);
+}
+
+// The name a page is printed under: its own title, or the base name of its
+// file when the engine gives the address as the title; what a file name
+// cannot hold is replaced inside and dropped at the ends.
+TEST(WebBrowser, PrintDocumentNames) {
+    const QUrl served(QStringLiteral("juncta:/home/u/.cache/JunctaLOS/signal/PELIX Temp/F_temp/21306.htm"));
+    const QUrl file = QUrl::fromLocalFile(QStringLiteral("/home/u/.cache/JunctaLOS/signal/PELIX Temp/F_temp/21306.htm"));
+    const QUrl folder = QUrl::fromLocalFile(QStringLiteral("/home/u/"));
+    const QString longTitle = QString(120, QChar(u'路'));
+    const struct {
+        const char* name;
+        QString title;
+        QUrl shown;
+        QUrl location;
+        QString expected;
+    } cases[] = {
+        {"served page, address as title", served.toString(), served, file, QStringLiteral("21306")},
+        {"local file, its name as title", QStringLiteral("21306.htm"), file, file, QStringLiteral("21306")},
+        {"no title", QString(), served, file, QStringLiteral("21306")},
+        {"own title", QStringLiteral("分析報表"), served, file, QStringLiteral("分析報表")},
+        {"title with separators", QStringLiteral(" a/b: c?.. "), served, file, QStringLiteral("a_b_ c")},
+        {"title of separators only", QStringLiteral("//"), served, file, QStringLiteral("21306")},
+        {"folder listing", QStringLiteral("/home/u/"), folder, folder, QStringLiteral("home_u")},
+        {"long title", longTitle, served, file, longTitle.left(66)},
+        {"nothing at all", QString(), QUrl(), QUrl(), QStringLiteral("page")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PrintDocumentName(c.title, c.shown, c.location), c.expected);
+    }
 }
 
 TEST(RecordingBrowser, RecordsAndCompletesNavigationsWhenTold) {

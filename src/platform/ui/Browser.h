@@ -36,6 +36,9 @@ public:
     // do nothing.
     virtual void ExecWB(int command, int option) = 0;
 
+    // Print, the preview and the PDF export start from the printer setting
+    // the program keeps (PrintSetup.h) and name the page by its title or
+    // its file's base name.
     virtual void Print(bool askUser) = 0;     // ExecWB(Print, AskUser / DontAsk)
     virtual void PrintPreview() = 0;          // ExecWB(PrintPreview, ...)
     virtual void SaveAs() = 0;                // ExecWB(SaveAs, ...): asks for a file, writes PDF

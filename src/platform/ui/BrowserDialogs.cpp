@@ -6,6 +6,7 @@
 #include <QPrinter>
 
 #include "platform/ReplaceableServiceSlot.h"
+#include "platform/ui/ModalRunner.h"
 
 template <>
 struct DefaultService<BrowserDialogs> {
@@ -22,7 +23,7 @@ QString QtBrowserDialogs::askSaveFileName(QWidget* parent, const QString& sugges
 
 bool QtBrowserDialogs::askPrinter(QWidget* parent, QPrinter* printer) {
     QPrintDialog dialog(printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    return RunModal(dialog) == QDialog::Accepted;
 }
 
 void QtBrowserDialogs::showPrintPreview(QWidget* parent, QPrinter* printer,
@@ -30,5 +31,5 @@ void QtBrowserDialogs::showPrintPreview(QWidget* parent, QPrinter* printer,
     QPrintPreviewDialog dialog(printer, parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter* p) { paint(p); });
-    dialog.exec();
+    RunModal(dialog);
 }

@@ -27,7 +27,8 @@ inline constexpr auto& CurrentBrowserDialogs = ReplaceableService<BrowserDialogs
 // Installs a service and returns the previous one; null puts the Qt dialogs back.
 inline constexpr auto& InstallBrowserDialogs = ReplaceableService<BrowserDialogs>::Install;
 
-// The dialogs of a running program: QFileDialog, QPrintDialog, QPrintPreviewDialog.
+// The dialogs of a running program: QFileDialog, QPrintDialog, QPrintPreviewDialog
+// (the last two run through the modal runner, so a test can work the real ones).
 class QtBrowserDialogs : public BrowserDialogs {
 public:
     QString askSaveFileName(QWidget* parent, const QString& suggestedName) override;

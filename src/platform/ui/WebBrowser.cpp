@@ -5,9 +5,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QMarginsF>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -27,6 +25,7 @@
 #include "platform/ui/BrowserDialogs.h"
 #include "platform/ui/ChmHelp.h"
 #include "platform/ui/LocalPages.h"
+#include "platform/ui/PrintSetup.h"
 
 namespace {
 
@@ -147,11 +146,6 @@ protected:
     QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
 };
-
-QPageLayout PdfPageLayout() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                       QPageLayout::Millimeter);
-}
 
 constexpr int kPrintResolution = 300;
 
@@ -277,10 +271,24 @@ void WebBrowser::printOn(QPrinter* printer) {
     view_->print(printer);
 }
 
+void WebBrowser::startPrinter(QPrinter* printer) const {
+    StartFromKeptSetting(printer);
+    printer->setResolution(kPrintResolution);
+    printer->setDocName(DocumentName());
+}
+
+QString WebBrowser::DocumentName() const {
+    return PrintDocumentName(view_->title(), view_->url(), QUrl(LocationURL()));
+}
+
 void WebBrowser::Print(bool askUser) {
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    printer->setResolution(kPrintResolution);
-    printer->setDocName(view_->title());
+    startPrinter(printer.get());
+    // Printing to a PDF file proposes "<page's name>.pdf" in a folder that
+    // can be written (for a printer of the system, the dialog's own file
+    // entry makes its proposal from the same name).
+    if (askUser && printer->outputFormat() == QPrinter::PdfFormat && printer->outputFileName().isEmpty())
+        printer->setOutputFileName(ProposedPdfFile(printer->docName()));
     if (askUser && !CurrentBrowserDialogs().askPrinter(this, printer.get())) return;
     if (printer->outputFormat() != QPrinter::PdfFormat || printer->outputFileName().isEmpty()) {
         // The engine prints asynchronously; the printer lives until it is done.
@@ -318,23 +326,21 @@ void WebBrowser::paintPreview(QPrinter* printer) {
 }
 
 void WebBrowser::PrintPreview() {
+    // The preview paints its pages onto this printer, so it gets no file:
+    // its own print button asks for one.
     QPrinter printer(QPrinter::HighResolution);
-    printer.setResolution(kPrintResolution);
-    printer.setDocName(view_->title());
+    startPrinter(&printer);
     CurrentBrowserDialogs().showPrintPreview(this, &printer, [this](QPrinter* p) { paintPreview(p); });
 }
 
 void WebBrowser::SaveAs() {
-    QString suggested = QFileInfo(QUrl(LocationURL()).path()).completeBaseName();
-    if (suggested.isEmpty()) suggested = QStringLiteral("page");
-    suggested += QStringLiteral(".pdf");
-    const QString path = CurrentBrowserDialogs().askSaveFileName(this, suggested);
+    const QString path = CurrentBrowserDialogs().askSaveFileName(this, DocumentName() + QStringLiteral(".pdf"));
     if (path.isEmpty()) return;
     SaveAsPdf(path);
 }
 
 void WebBrowser::SaveAsPdf(const QString& path) {
-    writePdf(path, PdfPageLayout(), {}, [this, path](bool ok) { emit PdfSaved(path, ok); });
+    writePdf(path, ExportPageLayout(), {}, [this, path](bool ok) { emit PdfSaved(path, ok); });
 }
 
 void WebBrowser::GoBack() { view_->back(); }

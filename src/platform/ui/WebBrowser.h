@@ -35,6 +35,10 @@ public:
     void Stop() override;
     QString LocationURL() const override;
 
+    // The name a printed or exported page goes by (print job, preview
+    // caption, proposed file): its own title, or its file's base name.
+    QString DocumentName() const;
+
     // The home page (GoHome); the user's home folder unless set.
     void SetHomeUrl(const QString& url);
     QString HomeUrl() const;
@@ -54,6 +58,9 @@ public:
 
 private:
     void load(const QUrl& url);
+    // Sets `printer` up as printing starts: the kept printer setting, the
+    // print resolution and the page's name.
+    void startPrinter(QPrinter* printer) const;
     void paintPreview(QPrinter* printer);
     void printOn(QPrinter* printer);
     // Renders the page as PDF into `path`, whole or not at all; a failure is

@@ -2,6 +2,17 @@
 
 #include <QPrinter>
 
+namespace {
+
+void Remember(RecordingBrowserDialogs& r, const QPrinter* printer) {
+    r.printerResolution = printer->resolution();
+    r.printerDocName = printer->docName();
+    r.printerFileShown = printer->outputFileName();
+    r.printerLayout = printer->pageLayout();
+}
+
+}  // namespace
+
 QString RecordingBrowserDialogs::askSaveFileName(QWidget*, const QString&) {
     ++saveAsked;
     return saveFileName;
@@ -9,7 +20,7 @@ QString RecordingBrowserDialogs::askSaveFileName(QWidget*, const QString&) {
 
 bool RecordingBrowserDialogs::askPrinter(QWidget*, QPrinter* printer) {
     ++printerAsked;
-    printerResolution = printer->resolution();
+    Remember(*this, printer);
     if (acceptPrinter && !printerOutputFile.isEmpty()) {
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(printerOutputFile);
@@ -20,7 +31,7 @@ bool RecordingBrowserDialogs::askPrinter(QWidget*, QPrinter* printer) {
 void RecordingBrowserDialogs::showPrintPreview(QWidget*, QPrinter* printer,
                                                const std::function<void(QPrinter*)>& paint) {
     ++previewsShown;
-    printerResolution = printer->resolution();
+    Remember(*this, printer);
     if (!paintPreview) return;
     if (!printerOutputFile.isEmpty()) {
         printer->setOutputFormat(QPrinter::PdfFormat);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPageLayout>
 #include <QString>
 #include <functional>
 
@@ -8,7 +9,8 @@
 // Test stand-in: answers with `saveFileName` (empty = cancelled) and
 // `acceptPrinter` (printing to `printerOutputFile` when set, as the printer
 // dialog's print-to-file does); the preview paints once onto its printer when
-// `paintPreview` is set (into `printerOutputFile` when set). Counts each call.
+// `paintPreview` is set (into `printerOutputFile` when set). Counts each call
+// and keeps what the last printer shown started from.
 class RecordingBrowserDialogs : public BrowserDialogs {
 public:
     QString saveFileName;
@@ -18,6 +20,9 @@ public:
     int printerAsked = 0;
     int previewsShown = 0;
     int printerResolution = 0;  // resolution of the last printer seen
+    QString printerDocName;     // its document name
+    QString printerFileShown;   // the file it would print to as the dialog opened (the proposal)
+    QPageLayout printerLayout;  // its paper and orientation
     QString printerOutputFile;  // when set, an accepted printer prints to this file (PDF)
 
     QString askSaveFileName(QWidget* parent, const QString& suggestedName) override;
