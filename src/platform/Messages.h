@@ -20,6 +20,9 @@ public:
                                MessageIcon icon, MessageButtons buttons) = 0;
 };
 
+// Made in the service's own source file only.
+extern template class ReplaceableService<MessageService>;
+
 // The service in use; the window layer installs the real one at start-up.
 // Until then (and in core tests) a silent service answers Ok / Yes.
 inline constexpr auto& Messages = ReplaceableService<MessageService>::Current;

@@ -4,7 +4,9 @@
 // is installed); a scoped recorder installs a stand-in for its lifetime and
 // puts the previous service back.
 //
-// A service's header names its two functions after the slot's:
+// A service's header declares that its slot is made elsewhere and names its
+// two functions after the slot's:
+//     extern template class ReplaceableService<MessageService>;
 //     inline constexpr auto& Messages = ReplaceableService<MessageService>::Current;
 //     inline constexpr auto& InstallMessageService = ReplaceableService<MessageService>::Install;
 // and its source file, the only one to include ReplaceableServiceSlot.h,

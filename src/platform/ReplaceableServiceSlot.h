@@ -2,9 +2,8 @@
 // The slot behind ReplaceableService, for the one source file of each
 // service, which names its default and makes the slot there (see
 // ReplaceableService.h). Every other file sees only the declarations, so the
-// default stays private to the service's own file; a file that includes this
-// one and calls another service's functions does not build (that service's
-// default is unknown here).
+// default stays private to the service's own file; each service's header
+// declares its slot made elsewhere, so this file may use other services.
 #include "platform/ReplaceableService.h"
 
 namespace replaceable_service_detail {

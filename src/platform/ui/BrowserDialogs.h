@@ -22,6 +22,9 @@ public:
                                   const std::function<void(QPrinter*)>& paint) = 0;
 };
 
+// Made in the service's own source file only.
+extern template class ReplaceableService<BrowserDialogs>;
+
 // The service in use (the Qt dialogs unless replaced).
 inline constexpr auto& CurrentBrowserDialogs = ReplaceableService<BrowserDialogs>::Current;
 // Installs a service and returns the previous one; null puts the Qt dialogs back.

@@ -47,6 +47,9 @@ public:
     virtual QString askSaveFile(QWidget* parent, const FileDialogRequest& request) = 0;
 };
 
+// Made in the service's own source file only.
+extern template class ReplaceableService<FileDialogs>;
+
 // The service in use (the Qt dialogs unless replaced).
 inline constexpr auto& CurrentFileDialogs = ReplaceableService<FileDialogs>::Current;
 // Installs a service and returns the previous one; null puts the Qt dialogs back.

@@ -25,6 +25,9 @@ public:
     virtual void htmlHelp(const QString& file, int command, unsigned long data) = 0;
 };
 
+// Made in the service's own source file only.
+extern template class ReplaceableService<HelpService>;
+
 // The service in use (the help file's window unless replaced).
 inline constexpr auto& Help = ReplaceableService<HelpService>::Current;
 // Installs a service and returns the previous one; null puts the real help back.

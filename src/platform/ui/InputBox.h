@@ -14,6 +14,9 @@ public:
     virtual QString ask(const QString& caption, const QString& prompt, const QString& defaultText) = 0;
 };
 
+// Made in the service's own source file only.
+extern template class ReplaceableService<InputBoxService>;
+
 // The service in use (the real box unless replaced).
 inline constexpr auto& InputBoxes = ReplaceableService<InputBoxService>::Current;
 // Installs a service and returns the previous one; null puts the real box back.

@@ -16,6 +16,9 @@ public:
     virtual int run(QDialog& dialog) = 0;
 };
 
+// Made in the service's own source file only.
+extern template class ReplaceableService<ModalRunner>;
+
 // The runner in use (QDialog::exec unless replaced).
 inline constexpr auto& ModalRunnerInUse = ReplaceableService<ModalRunner>::Current;
 // Installs a runner and returns the previous one; null puts the real one back.

@@ -12,6 +12,9 @@ public:
     virtual bool open(const QString& target) = 0;
 };
 
+// Made in the service's own source file only.
+extern template class ReplaceableService<ShellService>;
+
 // The service in use (the desktop's unless replaced).
 inline constexpr auto& Shell = ReplaceableService<ShellService>::Current;
 // Installs a service and returns the previous one; null puts the real one back.
