@@ -632,6 +632,8 @@ INSTANTIATE_TEST_SUITE_P(Plans, PhasePlanCases, ::testing::ValuesIn(kPlanCases),
 
 TEST_F(PhasePlanEditorTest, ThePlanIsBuiltOnlyWhenTheUserPicksAnItemAndAgainForTheSameItem) {
     QTest::mouseClick(e->Radio_CommonPhase, Qt::LeftButton);
+    ASSERT_TRUE(w->ProjectModified);  // the choice itself is a change
+    w->ProjectModified = false;
     e->cbo_phase->setCurrentIndex(5);  // code: builds nothing
     EXPECT_EQ(w->Project.Settings.PhasePlan, 5);
     EXPECT_EQ(e->edt_phaseN->text(), QStringLiteral("2"));
@@ -903,11 +905,15 @@ TEST_F(PhasePlanEditorTest, ChoosingARadioRunsItsHandlingAndCodeMayLeaveBothUnch
                          static_cast<QWidget*>(e->chk_scramble), static_cast<QWidget*>(e->Label12)})
         EXPECT_FALSE(off->isEnabled());
     EXPECT_EQ(DisabledButtons().size(), 12u);
-    EXPECT_FALSE(w->ProjectModified);
+    // The file keeps both choices: choosing one marks the project.
+    EXPECT_TRUE(w->ProjectModified);
+    EXPECT_EQ(w->StatusPanelText(0), QStringLiteral("請按計算鍵重新分析"));
 
     // A click on the chosen radio changes nothing.
+    w->ProjectModified = false;
     QTest::mouseClick(e->Radio_CommonPhase, Qt::LeftButton);
     EXPECT_TRUE(e->Radio_CommonPhase->isChecked());
+    EXPECT_FALSE(w->ProjectModified);
 
     // A diagram click still enables the twelve buttons.
     Pick(0);

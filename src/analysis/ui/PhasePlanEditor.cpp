@@ -605,7 +605,10 @@ void PhasePlanEditor::chk_scrambleClick() {
 // ---------------------------------------------------------------------------
 // User and common plans
 
+// The file keeps the state of both choices, so choosing one is a change of
+// the project like any other.
 void PhasePlanEditor::Radio_CommonPhaseClick() {
+    window_.MarkModified();
     Label3->setEnabled(true);
     cbo_phase->setEnabled(true);
     for (QWidget* w : {static_cast<QWidget*>(Label12), static_cast<QWidget*>(edt_phaseN),
@@ -616,6 +619,7 @@ void PhasePlanEditor::Radio_CommonPhaseClick() {
 }
 
 void PhasePlanEditor::Radio_UserPhaseClick() {
+    window_.MarkModified();
     Label3->setEnabled(false);
     cbo_phase->setEnabled(false);
     for (QWidget* w : {static_cast<QWidget*>(Label12), static_cast<QWidget*>(edt_phaseN),
