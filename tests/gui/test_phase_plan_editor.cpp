@@ -81,6 +81,10 @@ protected:
         QTest::keyClick(list, Qt::Key_Return);
     }
     QString Diagram(int phase) const { return PhaseDiagramPath(w->ReportPath, phase); }
+    // The picture beside the report of phase `phase` (1..8), and what the
+    // canvas of phase p (0..7) shows, in one pixel format.
+    QImage OnDisk(int phase) const { return QImage(Diagram(phase)).convertToFormat(QImage::Format_RGB32); }
+    QImage Canvas(int p) const { return e->Img_phase[p]->picture().convertToFormat(QImage::Format_RGB32); }
     int Reports() { return BrowserOf(w)->navigations.size(); }
     std::set<int> DisabledButtons() const {
         std::set<int> off;
@@ -127,11 +131,14 @@ TEST_F(PhasePlanEditorTest, ANewEditorShowsTwoBlankPhasesAndTheModelsDefaults) {
     EXPECT_EQ(e->edt_amber[1]->palette().color(QPalette::Base), QColor(255, 255, 128));
     EXPECT_EQ(e->edt_red[0]->palette().color(QPalette::Base), QColor(255, 217, 217));
     EXPECT_EQ(e->edt_red[3]->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Button));
-    // The diagrams start all white, and no diagram file exists yet.
+    // The diagrams start all white; the first report names phases 1 and 2,
+    // whose pictures lie beside it as blank as they show.
     const QImage blank = e->Img_phase[0]->picture();
     for (int y = 0; y < blank.height(); ++y)
         for (int x = 0; x < blank.width(); ++x) ASSERT_EQ(blank.pixelColor(x, y), QColor(Qt::white));
-    for (int n = 1; n <= kPhases; ++n) EXPECT_FALSE(QFile::exists(Diagram(n)));
+    for (int n = 1; n <= kPhases; ++n) EXPECT_EQ(QFile::exists(Diagram(n)), n <= 2) << n;
+    EXPECT_EQ(OnDisk(1), Canvas(0));
+    EXPECT_EQ(OnDisk(2), Canvas(1));
     EXPECT_FALSE(w->ProjectModified);
     EXPECT_FALSE(w->SignalDirty);
 }
@@ -287,15 +294,11 @@ TEST_F(PhasePlanEditorTest, TheUpDownFromFourToFiveShowsTheSecondRowAndMovesTheG
     EXPECT_FALSE(e->edt_green[4]->isVisible());
 }
 
-TEST_F(PhasePlanEditorTest, AChangeOfCountBlanksTheDiagramsButKeepsMovementsAndFiles) {
+TEST_F(PhasePlanEditorTest, AChangeOfCountBlanksTheDiagramsAndTheReportsPicturesButKeepsMovements) {
     Pick(0);
     Press(2);
-    ASSERT_TRUE(QFile::exists(Diagram(1)));
-    const QByteArray saved = [&] {
-        QFile f(Diagram(1));
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }();
+    ASSERT_EQ(OnDisk(1), Canvas(0));
+    const QImage drawn = OnDisk(1);
     SetCount(3);
     EXPECT_EQ(w->Project.PhaseMovements[0][1], 1);
     EXPECT_TRUE(w->PhaseSelected[0]);
@@ -303,9 +306,10 @@ TEST_F(PhasePlanEditorTest, AChangeOfCountBlanksTheDiagramsButKeepsMovementsAndF
     const QImage picture = e->Img_phase[0]->picture();
     for (int y = 1; y < 65; ++y)
         for (int x = 1; x < 76; ++x) ASSERT_EQ(picture.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
-    QFile f(Diagram(1));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), saved);
+    // The report written for the new count shows the diagrams as they are
+    // now, the new third phase's too.
+    EXPECT_NE(OnDisk(1), drawn);
+    for (int p = 0; p < 3; ++p) EXPECT_EQ(OnDisk(p + 1), Canvas(p)) << p;
 }
 
 // ---------------------------------------------------------------------------
@@ -348,7 +352,8 @@ TEST_F(PhasePlanEditorTest, PickingAPhaseClearsItsMovementsAndTimes) {
     EXPECT_TRUE(w->SignalDirty);
     EXPECT_EQ(e->edt_cycle->text(), cycle);
     EXPECT_EQ(Reports(), before + 2);
-    EXPECT_FALSE(QFile::exists(Diagram(1)));  // picking writes no diagram file
+    // The report shows both phases framed and blank, as picked.
+    for (int p = 0; p < 3; ++p) EXPECT_EQ(OnDisk(p + 1), Canvas(p)) << p;
 }
 
 // ---------------------------------------------------------------------------
@@ -424,7 +429,8 @@ TEST_F(PhasePlanEditorTest, NorthAndSouthLeftTurnsAlsoKeepACopyInTheProgramsFold
     Press(7);
     EXPECT_TRUE(QFile::exists(ProgramCopy(3)));
     EXPECT_EQ(QImage(ProgramCopy(3)), QImage(Diagram(3)));
-    EXPECT_FALSE(QFile::exists(Diagram(1)));
+    EXPECT_FALSE(QFile::exists(ProgramCopy(1)));
+    EXPECT_FALSE(QFile::exists(ProgramCopy(2)));
 }
 
 TEST_F(PhasePlanEditorTest, ADiagramThatCannotBeWrittenShowsTheErrorAndStopsThere) {
@@ -432,6 +438,7 @@ TEST_F(PhasePlanEditorTest, ADiagramThatCannotBeWrittenShowsTheErrorAndStopsTher
     t->ShowResults();
     Pick(0);
     // A folder stands where the picture should go: not even root can replace it.
+    ASSERT_TRUE(QFile::remove(Diagram(1)));
     ASSERT_TRUE(QDir().mkpath(Diagram(1)));
     const int before = Reports();
     recorder->boxes.clear();
@@ -452,12 +459,37 @@ TEST_F(PhasePlanEditorTest, ADiagramThatCannotBeWrittenShowsTheErrorAndStopsTher
     ASSERT_TRUE(QDir().mkpath(ProgramCopy(1)));
     recorder->boxes.clear();
     Pick(0);
+    const QImage picked = OnDisk(1);
     Press(10);
     ASSERT_EQ(recorder->boxes.size(), 1);
     EXPECT_EQ(recorder->boxes[0].text, QStringLiteral("Cannot create file ") + ProgramCopy(1) + u'.');
     EXPECT_EQ(w->Project.PhaseMovements[0][9], 1);
-    EXPECT_FALSE(QFile::exists(Diagram(1)));
+    EXPECT_NE(Canvas(0), picked);
+    EXPECT_EQ(OnDisk(1), picked);
     QDir().rmdir(ProgramCopy(1));
+}
+
+// A picture the report names that cannot be written stops the handler as a
+// movement button's does: the error is shown, and the page is not shown.
+TEST_F(PhasePlanEditorTest, AReportPictureThatCannotBeWrittenShowsTheErrorAndThePageIsNotShown) {
+    // A folder stands where phase 3's picture should go.
+    ASSERT_TRUE(QDir().mkpath(Diagram(3)));
+    const int before = Reports();
+    recorder->boxes.clear();
+    SetCount(3);
+    ASSERT_EQ(recorder->boxes.size(), 1);
+    EXPECT_EQ(recorder->boxes[0].text, QStringLiteral("Cannot create file ") + Diagram(3) + u'.');
+    EXPECT_EQ(recorder->boxes[0].icon, MessageIcon::Stop);
+    EXPECT_EQ(Reports(), before);
+    EXPECT_EQ(e->LaidOutCount(), 3);  // laid out before the report
+    EXPECT_TRUE(w->ProjectModified);
+
+    // Once the place is free, the next report writes it and is shown.
+    ASSERT_TRUE(QDir().rmdir(Diagram(3)));
+    SetCount(3);
+    EXPECT_EQ(recorder->boxes.size(), 1);
+    EXPECT_EQ(Reports(), before + 1);
+    EXPECT_EQ(OnDisk(3), Canvas(2));
 }
 
 TEST_F(PhasePlanEditorTest, APressWithNoPhaseSelectedStillClassifiesDisablesAndRewrites) {
@@ -472,7 +504,11 @@ TEST_F(PhasePlanEditorTest, APressWithNoPhaseSelectedStillClassifiesDisablesAndR
     EXPECT_EQ(DisabledButtons(), (std::set<int>{7, 8, 10, 11}));
     EXPECT_EQ(Reports(), before + 1);
     EXPECT_TRUE(w->ProjectModified);
-    EXPECT_FALSE(QFile::exists(Diagram(1)));
+    // Nothing drawn: the report's pictures are the blank ones of the new window.
+    for (int p = 0; p < 2; ++p) {
+        EXPECT_EQ(OnDisk(p + 1), Canvas(p)) << p;
+        EXPECT_EQ(Canvas(p).pixelColor(40, 40), QColor(Qt::white)) << p;
+    }
 }
 
 TEST_F(PhasePlanEditorTest, TwoWindowsKeepTheirOwnDiagrams) {
@@ -598,13 +634,15 @@ TEST_P(PhasePlanCases, BuildTheMovementsButtonsLaneTypesGreensAndDiagrams) {
         EXPECT_EQ(w->Project.PhaseMovements[p], expected) << "phase " << p + 1;
         EXPECT_EQ(w->PhaseSelected[p], p == c.selected) << "phase " << p + 1;
         EXPECT_EQ(e->Img_phase[p]->isVisible(), p < c.count);
-        // A diagram file for each phase that was drawn, a copy in the
-        // program's folder for the phases of the north and south left turns.
+        // A picture beside the report for each phase a report named (the
+        // five-phase layout named five), the report's phases as drawn; a copy
+        // in the program's folder for the phases of the north and south left turns.
         const bool drawn = p < c.count;
         bool leftNS = false;
         if (drawn)
             for (int k : c.phases[p]) leftNS = leftNS || k == 7 || k == 10;
-        EXPECT_EQ(QFile::exists(Diagram(p + 1)), drawn) << "phase " << p + 1;
+        EXPECT_EQ(QFile::exists(Diagram(p + 1)), p < std::max(5, c.count)) << "phase " << p + 1;
+        if (drawn) EXPECT_EQ(OnDisk(p + 1), Canvas(p)) << "phase " << p + 1;
         EXPECT_EQ(QFile::exists(ProgramCopy(p + 1)), leftNS) << "phase " << p + 1;
     }
     EXPECT_EQ(DisabledButtons(), c.disabled);
@@ -634,6 +672,8 @@ INSTANTIATE_TEST_SUITE_P(Plans, PhasePlanCases, ::testing::ValuesIn(kPlanCases),
 
 TEST_F(PhasePlanEditorTest, ThePlanIsBuiltOnlyWhenTheUserPicksAnItemAndAgainForTheSameItem) {
     QTest::mouseClick(e->Radio_CommonPhase, Qt::LeftButton);
+    ASSERT_TRUE(w->ProjectModified);  // the choice itself is a change
+    w->ProjectModified = false;
     e->cbo_phase->setCurrentIndex(5);  // code: builds nothing
     EXPECT_EQ(w->Project.Settings.PhasePlan, 5);
     EXPECT_EQ(e->edt_phaseN->text(), QStringLiteral("2"));
@@ -739,11 +779,14 @@ TEST_F(PhasePlanEditorTest, WithThreePhasesTheLastBecomesThePedestrianPhase) {
     const QString report = ReadReport(w->ReportPath);
     EXPECT_TRUE(report.contains(QStringLiteral("有設置")));
     EXPECT_TRUE(report.contains(QStringLiteral(R"(<td align="center">V</td>)")));
+    // Its picture of phase 3, which the browser loads after the click, is the symbol.
+    EXPECT_EQ(OnDisk(3), Canvas(2));
 
     // Unticking blanks the last phase and offers the boxes again.
     QTest::mouseClick(e->chk_scramble, Qt::LeftButton);
     EXPECT_FALSE(w->Project.Settings.PedPhase);
     EXPECT_EQ(e->Img_phase[2]->picture().pixelColor(28, 41), QColor(Qt::white));
+    EXPECT_EQ(OnDisk(3), Canvas(2));
     EXPECT_TRUE(t->chk_pedconf[9]->isEnabled());
     EXPECT_TRUE(t->edt_ped[9]->isEnabled());
 }
@@ -905,11 +948,15 @@ TEST_F(PhasePlanEditorTest, ChoosingARadioRunsItsHandlingAndCodeMayLeaveBothUnch
                          static_cast<QWidget*>(e->chk_scramble), static_cast<QWidget*>(e->Label12)})
         EXPECT_FALSE(off->isEnabled());
     EXPECT_EQ(DisabledButtons().size(), 12u);
-    EXPECT_FALSE(w->ProjectModified);
+    // The file keeps both choices: choosing one marks the project.
+    EXPECT_TRUE(w->ProjectModified);
+    EXPECT_EQ(w->StatusPanelText(0), QStringLiteral("請按計算鍵重新分析"));
 
     // A click on the chosen radio changes nothing.
+    w->ProjectModified = false;
     QTest::mouseClick(e->Radio_CommonPhase, Qt::LeftButton);
     EXPECT_TRUE(e->Radio_CommonPhase->isChecked());
+    EXPECT_FALSE(w->ProjectModified);
 
     // A diagram click still enables the twelve buttons.
     Pick(0);

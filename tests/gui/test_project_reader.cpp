@@ -308,8 +308,12 @@ TEST_F(ProjectReaderTest, PhasesAndMovementsAreLaidOutAsThePlanSays) {
     }
     EXPECT_EQ(w->Project.PhaseMovements[0], p.PhaseMovements[0]);
     EXPECT_EQ(w->Project.PhaseMovements[1], p.PhaseMovements[1]);
-    EXPECT_TRUE(QFile::exists(PhaseDiagramPath(w->ReportPath, 1)));
-    EXPECT_FALSE(QFile::exists(PhaseDiagramPath(w->ReportPath, 2)));
+    // Both phases' pictures lie beside the report as their diagrams show:
+    // phase 2, with no movement, blank.
+    for (int ph = 0; ph < 2; ++ph)
+        EXPECT_EQ(QImage(PhaseDiagramPath(w->ReportPath, ph + 1)).convertToFormat(QImage::Format_RGB32),
+                  e->Img_phase[ph]->picture().convertToFormat(QImage::Format_RGB32))
+            << ph;
     const QStringList opened = BrowserOf(w)->navigations;
 
     // The same presses by hand on a new window give the same diagram and

@@ -1,9 +1,13 @@
 // The product's report logos: installed by the set-up script where start-up
-// finds them, and shown loaded in a report written with them.
+// finds them, and shown loaded in a report written with them; every other
+// picture of a window's report, its phase diagrams, loaded beside them.
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QToolButton>
 #include <QMdiArea>
 #include <QProcess>
 #include <QSignalSpy>
@@ -13,7 +17,11 @@
 #include <QWebEngineScript>
 #include <gtest/gtest.h>
 
+#include "analysis/ReportFiles.h"
 #include "analysis/ui/ChildForm1.h"
+#include "analysis/ui/PhasePlanEditor.h"
+#include "platform/ui/CanvasImage.h"
+#include "platform/ui/UpDown.h"
 #include "platform/UserFolders.h"
 #include "platform/ui/WebBrowser.h"
 #include "frame_test_support.h"
@@ -177,8 +185,77 @@ TEST_F(InstalledLogosWindowTest, ReportShowsBothLogosLoaded) {
     }
 }
 
+// Every picture the report of an analysis window names loads in the window's
+// own browser, also those of phases no movement button drew on: a new
+// window's blank phases, phases nobody pressed on, the pedestrian phase's
+// symbol. Each phase's picture is its diagram as the window shows it.
+TEST_F(InstalledLogosWindowTest, EveryPictureOfTheReportLoads) {
+    const struct {
+        const char* name;
+        std::function<void(PhasePlanEditor*)> act;
+        int phases;
+    } cases[] = {
+        {"a new window", [](PhasePlanEditor*) {}, 2},
+        {"four phases, a movement on the first only",
+         [](PhasePlanEditor* e) {
+             for (int i = 0; i < 2; ++i) QTest::mouseClick(e->UD_phaseN->upButton(), Qt::LeftButton);
+             QTest::mouseClick(e->Img_phase[0], Qt::LeftButton);
+             QTest::mouseClick(e->btn_p1m[1], Qt::LeftButton);
+         },
+         4},
+        {"three phases, the last for pedestrians",
+         [](PhasePlanEditor* e) {
+             QTest::mouseClick(e->UD_phaseN->upButton(), Qt::LeftButton);
+             QTest::mouseClick(e->chk_scramble, Qt::LeftButton, {}, QPoint(8, e->chk_scramble->height() / 2));
+             ASSERT_TRUE(e->chk_scramble->isChecked());
+         },
+         3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TChiForm1* w = NewWindowWithReport();
+        ASSERT_NE(w, nullptr);
+        auto* web = qobject_cast<WebBrowser*>(w->browser());
+        ASSERT_NE(web, nullptr);
+        c.act(w->PhaseEditor);
+        // The page as the last change left it, loaded afresh.
+        QSignalSpy loaded(web, &Browser::NavigateComplete);
+        web->Navigate(ReportAddress(w->ReportPath).toString());
+        ASSERT_TRUE(loaded.wait(60000));
+        // Pictures may finish after the page's own load: wait until every
+        // one has loaded or failed, then count the failures.
+        const QString state = QStringLiteral(
+            "(() => { const i = Array.from(document.images);"
+            " return [i.length, i.filter(p => p.complete).length,"
+            " i.filter(p => p.complete && p.naturalWidth == 0).length,"
+            " i.filter(p => p.src.includes('_zulp') && p.naturalWidth == 76 && p.naturalHeight == 65).length]"
+            ".join(','); })()");
+        const int pictures = 2 + c.phases;  // the two logos and a diagram per phase
+        QStringList got;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                got = Evaluate(web->page(), state).toString().split(u',');
+                return got.size() == 4 && got[0].toInt() == pictures && got[1].toInt() == pictures;
+            },
+            20000))
+            << got.join(u',').toStdString();
+        ASSERT_EQ(got.size(), 4);
+        EXPECT_EQ(got[2].toInt(), 0) << "pictures that failed to load";
+        EXPECT_EQ(got[3].toInt(), c.phases) << "phase diagrams of 76 x 65";
+        for (int p = 0; p < c.phases; ++p)
+            EXPECT_EQ(QImage(PhaseDiagramPath(w->ReportPath, p + 1)).convertToFormat(QImage::Format_RGB32),
+                      w->PhaseEditor->Img_phase[p]->picture().convertToFormat(QImage::Format_RGB32))
+                << "phase " << p + 1;
+        EXPECT_TRUE(recorder->boxes.isEmpty());
+        w->ProjectModified = false;
+        w->ClearUnsavedMarks();
+        CloseFrame();
+    }
+}
+
 // Pictures of an analysis window showing its report with the logos, as it
-// opens and with the report pane drawn up. Run by hand under a display:
+// opens, with the report pane drawn up, and scrolled to its phase pictures.
+// Run by hand under a display:
 //   JUNCTA_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
 //     ./gui_tests --gtest_also_run_disabled_tests --gtest_filter='*LogosScreenshot*'
 TEST_F(InstalledLogosWindowTest, DISABLED_LogosScreenshot) {
@@ -197,6 +274,10 @@ TEST_F(InstalledLogosWindowTest, DISABLED_LogosScreenshot) {
         w->split_main->setSizes({60, 2000});
         QTest::qWait(1000);
         EXPECT_TRUE(frame->grab().save(QDir(outDir).filePath(name + QStringLiteral("-report-logos.png"))));
+        // Scrolled down to the timing plan: the new window's two phase pictures.
+        Evaluate(qobject_cast<WebBrowser*>(w->browser())->page(), QStringLiteral("window.scrollTo(0, 250)"));
+        QTest::qWait(1000);
+        EXPECT_TRUE(frame->grab().save(QDir(outDir).filePath(name + QStringLiteral("-report-phases.png"))));
         CloseFrame();
     }
 }

@@ -1,6 +1,7 @@
 // Edits that must not be lost: every change made through the lane-group table
-// marks the project, so closing asks first; the header fields take no more
-// than a project file holds, so nothing is cut when the project is saved.
+// and the choice of the plan's kind mark the project, so closing asks first;
+// the header fields take no more than a project file holds, so nothing is cut
+// when the project is saved.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -18,6 +19,8 @@
 
 #include "analysis/ui/ChildForm1.h"
 #include "analysis/ui/LaneGroupTable.h"
+#include "analysis/ui/PhasePlanEditor.h"
+#include "platform/ui/RadioChoice.h"
 #include "platform/ui/InputLimit.h"
 #include "project/ProjectFile.h"
 #include "frame_test_support.h"
@@ -75,72 +78,96 @@ protected:
 
 constexpr int kThrough = LaneGroupIndex(0, 2);  // eastbound fast through lanes
 
+// What a case does to the window; most of them act on its lane-group table.
+using WindowAct = std::function<void(TChiForm1*)>;
+WindowAct OnTable(std::function<void(LaneGroupTable*)> act) {
+    return [act](TChiForm1* w) { act(w->LaneTable); };
+}
+void Choose(RadioChoice* radio) { QTest::mouseClick(radio, Qt::LeftButton); }
+
+QByteArray ReadBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 }  // namespace
 
-TEST_F(UnsavedEditsTest, EveryChangeThroughTheLaneGroupTableMarksTheProject) {
+TEST_F(UnsavedEditsTest, EveryChangeThroughTheLaneGroupTableOrThePlanKindMarksTheProject) {
     using Table = LaneGroupTable;
     struct Case {
         const char* name;
-        std::function<void(Table*)> act;
+        WindowAct act;
         std::function<bool(const AnalysisProject&)> changed;  // the edit reached the project
         bool marks;
         bool flagOnly = false;  // sets a change flag without marking: closing still asks
     };
     const Case cases[] = {
         {"a lane count typed, then Tab",
-         [](Table* t) {
+         OnTable([](Table* t) {
              TypeOver(t->edt_lanes[kThrough], QStringLiteral("3"));
              QTest::keyClick(t->edt_lanes[kThrough], Qt::Key_Tab);
-         },
+         }),
          [](const AnalysisProject& p) { return p.Groups[kThrough].Lanes == "3"; }, true},
         {"a lane count typed, then the field clicked again",
-         [](Table* t) {
+         OnTable([](Table* t) {
              TypeOver(t->edt_lanes[kThrough], QStringLiteral("4"));
              QTest::mouseClick(t->edt_lanes[kThrough], Qt::LeftButton);
-         },
+         }),
          [](const AnalysisProject& p) { return p.Groups[kThrough].Lanes == "4"; }, true},
         {"a grade typed, then another cell clicked",
-         [](Table* t) {
+         OnTable([](Table* t) {
              TypeOver(t->edt_grade[0], QStringLiteral("2"));
              QTest::mouseClick(t->edt_lanes[kThrough], Qt::LeftButton);
-         },
+         }),
          [](const AnalysisProject& p) { return p.Approaches[0].Grade == "2"; }, true},
-        {"a lane-group box ticked", [](Table* t) { Tick(t->chk_busstop[kThrough]); },
+        {"a lane-group box ticked", OnTable([](Table* t) { Tick(t->chk_busstop[kThrough]); }),
          [](const AnalysisProject& p) { return p.Groups[kThrough].HasBusStop; }, true},
         // The adjacent-bus-lane box acts only at the next computation, but
         // its tick is saved with the project.
-        {"the adjacent-bus-lane box ticked", [](Table* t) { Tick(t->chk_adjbus[kThrough]); },
+        {"the adjacent-bus-lane box ticked", OnTable([](Table* t) { Tick(t->chk_adjbus[kThrough]); }),
          [](const AnalysisProject& p) { return p.Groups[kThrough].AdjBusLane; }, true},
-        {"an approach box ticked", [](Table* t) { Tick(t->chk_median[1]); },
+        {"an approach box ticked", OnTable([](Table* t) { Tick(t->chk_median[1]); }),
          [](const AnalysisProject& p) { return p.Approaches[1].HasMedian; }, true},
-        {"a motorcycle ban ticked", [](Table* t) { Tick(t->chk_moto_through[2]); },
+        {"a motorcycle ban ticked", OnTable([](Table* t) { Tick(t->chk_moto_through[2]); }),
          [](const AnalysisProject& p) { return p.Approaches[2].MotoBanThrough.Prohibited; }, true},
         // The lane-count up-down leaves the modified state and the report
         // alone; its change flag makes closing ask.
         {"the lane-count up-down",
-         [](Table* t) { QTest::mouseClick(t->UD_lanes[kThrough]->upButton(), Qt::LeftButton); },
+         OnTable([](Table* t) { QTest::mouseClick(t->UD_lanes[kThrough]->upButton(), Qt::LeftButton); }),
          [](const AnalysisProject& p) { return p.Groups[kThrough].Lanes == "1"; }, false, true},
         {"the volume button",
-         [](Table* t) {
+         OnTable([](Table* t) {
              t->btn_vol[kThrough]->setEnabled(true);
              QTest::mouseClick(t->btn_vol[kThrough], Qt::LeftButton);
-         },
+         }),
          [](const AnalysisProject&) { return true; }, true},
         // Nothing typed: passing through a cell or clicking into it changes nothing.
         {"a click into a cell",
-         [](Table* t) { QTest::mouseClick(t->edt_lanes[kThrough], Qt::LeftButton); },
+         OnTable([](Table* t) { QTest::mouseClick(t->edt_lanes[kThrough], Qt::LeftButton); }),
          [](const AnalysisProject& p) { return p.Groups[kThrough].Lanes == "0"; }, false},
         {"Tab through a cell",
-         [](Table* t) {
+         OnTable([](Table* t) {
              t->edt_lanes[kThrough]->setFocus();
              QTest::keyClick(t->edt_lanes[kThrough], Qt::Key_Tab);
-         },
+         }),
          [](const AnalysisProject& p) { return p.Groups[kThrough].Lanes == "0"; }, false},
+        // The plan's kind: the file keeps the state of both choices.
+        {"the common plans chosen", [](TChiForm1* w) { Choose(w->PhaseEditor->Radio_CommonPhase); },
+         [](const AnalysisProject& p) { return p.Settings.UseCommonPlan && !p.Settings.UserPlanChosen; }, true},
+        {"the user plans chosen again on a saved choice of the common plans",
+         [](TChiForm1* w) {
+             Choose(w->PhaseEditor->Radio_CommonPhase);
+             w->ProjectModified = false;  // as after a save
+             Choose(w->PhaseEditor->Radio_UserPhase);
+         },
+         [](const AnalysisProject& p) { return p.Settings.UserPlanChosen && !p.Settings.UseCommonPlan; }, true},
+        {"a click on the kind already chosen", [](TChiForm1* w) { Choose(w->PhaseEditor->Radio_UserPhase); },
+         [](const AnalysisProject& p) { return p.Settings.UserPlanChosen && !p.Settings.UseCommonPlan; }, false},
     };
     for (const Case& c : cases) {
         QPointer<TChiForm1> w = New();
         ASSERT_FALSE(w->ProjectModified) << c.name;
-        c.act(w->LaneTable);
+        c.act(w);
         EXPECT_TRUE(c.changed(w->Project)) << c.name;
         EXPECT_EQ(w->ProjectModified, c.marks) << c.name;
         EXPECT_EQ(frame->FileSaveItem->isEnabled(), c.marks) << c.name;
@@ -183,6 +210,74 @@ TEST_F(UnsavedEditsTest, ASavedValueIsNotAskedAboutAgain) {
     Close(w);
     EXPECT_TRUE(recorder->boxes.isEmpty());
     EXPECT_TRUE(w.isNull());
+}
+
+// A project opened from its file, its plan's kind then chosen the other way:
+// closing asks; Cancel, and a Yes whose save fails, keep the window open with
+// the choice; No drops it; Yes saves it. Both ways round.
+TEST_F(UnsavedEditsTest, APlanKindChosenInAnOpenedProjectIsAskedAboutBeforeItIsLost) {
+    for (const bool savedCommon : {false, true}) {
+        SCOPED_TRACE(savedCommon ? "saved with the common plans" : "saved with the user plans");
+        const QString path = work.filePath(savedCommon ? QStringLiteral("common.ZUL") : QStringLiteral("user.ZUL"));
+        {
+            TChiForm1* w = New();
+            if (savedCommon) Choose(w->PhaseEditor->Radio_CommonPhase);
+            w->ProjectPath = path;
+            frame->SaveWindow(w);
+            ASSERT_FALSE(w->ProjectModified);
+            Close(w);
+        }
+        const QByteArray saved = ReadBytes(path);
+        auto openAndChooseTheOtherKind = [&]() -> TChiForm1* {
+            recorder->boxes.clear();
+            if (frame->OpenProjectFile(path, ProjectOpener::OpenCommand) != 1) return nullptr;
+            auto* w = qobject_cast<TChiForm1*>(frame->ActiveChild());
+            EXPECT_FALSE(w->ProjectModified);
+            EXPECT_EQ(w->PhaseEditor->Radio_CommonPhase->isChecked(), savedCommon);
+            Choose(savedCommon ? w->PhaseEditor->Radio_UserPhase : w->PhaseEditor->Radio_CommonPhase);
+            return w;
+        };
+        const QString question = QStringLiteral("您要將變更儲存到") + path + QStringLiteral("嗎？");
+
+        QPointer<TChiForm1> w = openAndChooseTheOtherKind();
+        ASSERT_FALSE(w.isNull());
+        recorder->answers = {MessageAnswer::Cancel};
+        Close(w);
+        ASSERT_EQ(recorder->boxes.size(), 1);
+        EXPECT_EQ(recorder->boxes[0].text, question);
+        ASSERT_FALSE(w.isNull());
+        EXPECT_TRUE(w->ProjectModified);
+        EXPECT_EQ(w->Project.Settings.UseCommonPlan, !savedCommon);
+
+        // The save fails (its folder is gone): told, and the window stays.
+        w->ProjectPath = work.filePath(QStringLiteral("gone/x.ZUL"));
+        recorder->boxes.clear();
+        recorder->answers = {MessageAnswer::Yes};
+        Close(w);
+        ASSERT_EQ(recorder->boxes.size(), 2);
+        EXPECT_EQ(recorder->boxes[1].caption, QStringLiteral("錯誤訊息視窗"));
+        ASSERT_FALSE(w.isNull());
+        EXPECT_TRUE(w->ProjectModified);
+
+        w->ProjectPath = path;
+        recorder->boxes.clear();
+        recorder->answers = {MessageAnswer::No};
+        Close(w);
+        EXPECT_EQ(recorder->boxes.size(), 1);
+        EXPECT_TRUE(w.isNull());
+        EXPECT_EQ(ReadBytes(path), saved);
+
+        w = openAndChooseTheOtherKind();
+        ASSERT_FALSE(w.isNull());
+        recorder->answers = {MessageAnswer::Yes};
+        Close(w);
+        EXPECT_TRUE(w.isNull());
+        const ProjectReadResult r = ReadProjectFile(path);
+        ASSERT_TRUE(r.ok());
+        EXPECT_EQ(r.Contents.CommonPlanFlag, !savedCommon);
+        EXPECT_EQ(r.Contents.UserPlanFlag, savedCommon);
+        recorder->answers.clear();
+    }
 }
 
 TEST_F(UnsavedEditsTest, HeaderFieldsTakeNoMoreThanAProjectFileHolds) {

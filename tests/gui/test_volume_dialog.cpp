@@ -8,9 +8,12 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "analysis/ui/PhasePlanEditor.h"
 #include "app/Frame.h"
 #include "platform/ui/InputLimit.h"
+#include "platform/ui/CanvasImage.h"
 #include "platform/ui/UpDown.h"
+#include "project/ProjectFile.h"
 #include "lane_window_support.h"
 
 namespace {
@@ -405,6 +408,57 @@ TEST_F(VolumeDialogTest, TwoWindowsKeepTheirOwnVolumes) {
     EXPECT_EQ(first->Project.PhfTable[g], 80);
     EXPECT_EQ(second->Project.VolumeTable[g][VolTotal], 320);
     EXPECT_EQ(second->Project.PhfTable[g], 100);
+}
+
+// The factor taken with OK is the one the next save writes for that lane
+// group, computed first or not, and the one the dialog shows when the saved
+// project is opened again.
+TEST_F(VolumeDialogTest, TheFactorTakenWithOkIsSavedAndReadBack) {
+    const int g = LaneGroupIndex(0, 2);
+    const struct {
+        const char* name;
+        bool computeFirst;
+    } cases[] = {{"saved at once", false}, {"computed, then saved", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TChiForm1* w = New();
+        SetLanes(w, g, 1);
+        WithVolumeDialog(w, g, [&](QDialog& d) {
+            Fill(Dialog(d).VolumeCells[VolCarThrough], QStringLiteral("500"));
+            Fill(Dialog(d).edt_PHF, QStringLiteral(".85"));
+            ClickOk(d);
+        });
+        ASSERT_EQ(w->Project.PhfTable[g], 85);
+        if (c.computeFirst) {
+            // Phase 1 serves the eastbound through lanes for 30 seconds.
+            PhasePlanEditor* e = w->PhaseEditor;
+            QTest::mouseClick(e->Img_phase[0], Qt::LeftButton);
+            QTest::mouseClick(e->btn_p1m[1], Qt::LeftButton);
+            Enter(e->edt_green[0], QStringLiteral("30"));
+            QTest::mouseClick(w->btn_OK, Qt::LeftButton);
+            ASSERT_TRUE(recorder->boxes.isEmpty()) << recorder->boxes[0].text.toStdString();
+            ASSERT_NE(w->Project.Groups[g].Capacity, QStringLiteral("0"));
+        }
+        const QString path = work.filePath(QStringLiteral("phf.ZUL"));
+        w->ProjectPath = path;
+        frame->SaveWindow(w);
+        ASSERT_FALSE(w->ProjectModified);
+        const ProjectReadResult read = ReadProjectFile(path);
+        ASSERT_TRUE(read.ok());
+        EXPECT_EQ(read.Contents.Analysis.PhfPercent[g], 85);
+        Discard(w);
+
+        ASSERT_EQ(frame->OpenProjectFile(path, ProjectOpener::OpenCommand), 1);
+        auto* opened = qobject_cast<TChiForm1*>(frame->ActiveChild());
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->Project.PhfTable[g], 85);
+        WithVolumeDialog(opened, g, [&](QDialog& d) {
+            EXPECT_EQ(Dialog(d).edt_PHF->text(), QStringLiteral("0.85"));
+            EXPECT_EQ(Dialog(d).UD_PHF->position(), 85);
+            d.close();
+        });
+        Discard(opened);
+    }
 }
 
 TEST_F(VolumeDialogTest, EnglishCaptions) {

@@ -359,8 +359,13 @@ void TChiForm1::FormCreate() {
     // 9. The report file of this window, created empty.
     EnsurePrivateFolder(ReportFolder());
     ReportPath = ReportFilePath();
-    // 10. The first report.
-    WriteAnalysisReport();
+    // 10. The first report. A picture of it that cannot be written is shown
+    // and the window is made all the same.
+    try {
+        WriteAnalysisReport();
+    } catch (...) {
+        ShowEscapedException();
+    }
     // 11. The quick navigation list.
     BuildQuickMenu();
 }
@@ -492,6 +497,11 @@ void TChiForm1::WriteAnalysisReport() {
         ShowError(error);
         return;
     }
+    // Every phase picture the page names is beside it before it is shown. A
+    // picture that cannot be written stops here, as a movement button does:
+    // the error reaches whoever shows escaped errors, and the browser goes on
+    // showing the page it showed.
+    PhaseEditor->WriteReportDiagrams(Project.PhaseCount());
     if (browser()) browser()->Navigate(ReportAddress(ReportPath).toString());
 }
 

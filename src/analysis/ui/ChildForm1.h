@@ -73,7 +73,10 @@ public:
     // The header, phase-count and cycle fields' marks and the change flags.
     void ClearUnsavedMarks() override;
 
-    // Writes the whole report into ReportPath and shows it in the browser.
+    // Writes the whole report into ReportPath, the phase diagrams it names
+    // beside it, and shows it in the browser. A page that cannot be written
+    // is told and the browser keeps its page; a diagram that cannot be
+    // written raises its error and the page is not shown.
     void WriteAnalysisReport();
     // Puts the project's values into every control (after the reader or code
     // changed the project).

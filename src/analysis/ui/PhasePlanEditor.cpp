@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "analysis/PhaseGreens.h"
@@ -409,6 +411,23 @@ void PhasePlanEditor::SaveDiagram(int p, const QString& path) {
     if (!Img_phase.at(p)->SaveBitmap(path)) throw CannotCreateFile(path);
 }
 
+void PhasePlanEditor::SaveReportDiagram(int p) {
+    SaveDiagram(p, PhaseDiagramPath(window_.ReportPath, p + 1));
+    written_[p] = Img_phase[p]->picture();  // shared until the canvas draws again
+}
+
+void PhasePlanEditor::WriteReportDiagrams(int count) {
+    if (!built_ || HoldReportDiagrams) return;
+    for (int p = 0; p < std::min(count, kPhases); ++p) {
+        // Only this window writes its diagrams; one still on disk as the
+        // canvas shows it needs no new copy.
+        if (Img_phase[p]->picture() == written_[p] &&
+            QFileInfo::exists(PhaseDiagramPath(window_.ReportPath, p + 1)))
+            continue;
+        SaveReportDiagram(p);
+    }
+}
+
 int PhasePlanEditor::FieldPhaseCount() const { return StrToInt(edt_phaseN->text()); }
 
 void PhasePlanEditor::ShowLaneTypes() {
@@ -561,7 +580,7 @@ void PhasePlanEditor::MovementClick(int k) {
         // where the program keeps its own files.
         if (k == 7 || k == 10)
             SaveDiagram(p, WritableProgramFolder() + QStringLiteral("zulp") + QString::number(p + 1) + QStringLiteral(".bmp"));
-        SaveDiagram(p, PhaseDiagramPath(window_.ReportPath, p + 1));
+        SaveReportDiagram(p);
     }
     ClassifyAxis(project_, button.approach);
     ShowLaneTypes();
@@ -600,12 +619,18 @@ void PhasePlanEditor::chk_scrambleClick() {
         Blank(n - 1, 1, 1);
     }
     edt_cycle->setText(CycleText(project_, n));
+    // The report was written before the last phase changed; the page is
+    // shown with the diagram as it now looks.
+    WriteReportDiagrams(n);
 }
 
 // ---------------------------------------------------------------------------
 // User and common plans
 
+// The file keeps the state of both choices, so choosing one is a change of
+// the project like any other.
 void PhasePlanEditor::Radio_CommonPhaseClick() {
+    window_.MarkModified();
     Label3->setEnabled(true);
     cbo_phase->setEnabled(true);
     for (QWidget* w : {static_cast<QWidget*>(Label12), static_cast<QWidget*>(edt_phaseN),
@@ -616,6 +641,7 @@ void PhasePlanEditor::Radio_CommonPhaseClick() {
 }
 
 void PhasePlanEditor::Radio_UserPhaseClick() {
+    window_.MarkModified();
     Label3->setEnabled(false);
     cbo_phase->setEnabled(false);
     for (QWidget* w : {static_cast<QWidget*>(Label12), static_cast<QWidget*>(edt_phaseN),

@@ -14,6 +14,7 @@
 // Each window draws its phase diagrams into pictures beside its own report,
 // so two windows never show each other's plans.
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <array>
@@ -62,6 +63,17 @@ public:
     // Leaving the window while the phase count or an interval field holds
     // the focus counts as leaving that field, so what was typed there counts.
     void LeaveEditedField();
+    // Writes the diagrams of phases 1 to `count` beside the report, each as
+    // its canvas shows it, so that every picture a report names is there when
+    // it is shown. A diagram already written as it now looks is not written
+    // again. One that cannot be written raises "Cannot create file " + its
+    // path, as a movement button does, and the diagrams after it are not
+    // written.
+    void WriteReportDiagrams(int count);
+    // While set, WriteReportDiagrams writes nothing: the project reader fills
+    // the window through many pages that are never looked at, and writes the
+    // pictures of the last one once it has cleared this.
+    bool HoldReportDiagrams = false;
 
     // Handlers of the designed controls, also run by code.
     void edt_phaseNKeyDown(int key);
@@ -145,6 +157,8 @@ private:
     void Blank(int p, int x1, int y1);
     void DrawPedestrianSymbol(int p);
     void SaveDiagram(int p, const QString& path);
+    // Phase p's diagram beside the report, as its canvas shows it.
+    void SaveReportDiagram(int p);
     int FieldPhaseCount() const;
     void ShowLaneTypes();
     // Runs an operation as a control's handler: an error it raises is shown
@@ -157,4 +171,7 @@ private:
     int laidOut_ = 2;
     bool built_ = false;
     bool showing_ = false;  // ShowModel puts values in: no handler runs
+    // What each phase's diagram beside the report last was written as (null
+    // before the first write), so an unchanged diagram is not written again.
+    std::array<QImage, kPhases> written_{};
 };

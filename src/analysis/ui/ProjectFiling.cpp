@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include "analysis/LaneGeometry.h"
 #include "analysis/ui/LaneGroupTable.h"
@@ -27,11 +28,13 @@
 // its separation before its lane counts are put in. What that handling
 // changes is put in again by the later rows. The stored results are shown as
 // they were saved; nothing is computed. The frame then clears the marks the
-// filling left: an opened project counts as unchanged.
+// filling left: an opened project counts as unchanged. The pages written on
+// the way get their phase pictures only with the last one.
 void TChiForm1::ShowOpenedProject(const ProjectFileContents& contents) {
     const AnalysisProject& file = contents.Analysis;
     LaneGroupTable* t = LaneTable;
     PhasePlanEditor* e = PhaseEditor;
+    QScopedValueRollback<bool> holdPictures(e->HoldReportDiagrams, true);
 
     // Header. Files without title and date rows leave the window's own.
     const ProjectHeader own = Project.Header;
@@ -219,6 +222,7 @@ void TChiForm1::ShowOpenedProject(const ProjectFileContents& contents) {
         w->setEnabled(byHand);
     for (QPushButton* button : e->btn_p1m) button->setEnabled(byHand);
 
+    e->HoldReportDiagrams = false;
     WriteAnalysisReport();
 }
 

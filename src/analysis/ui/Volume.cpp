@@ -419,6 +419,9 @@ void TVolForm::btn_OKClick() {
     }
     project_->VolumeTable[size_t(g)] = row;
     project_->PhfTable[size_t(g)] = UD_PHF->position();
+    // The factor taken is also the one the next save writes, whether or not
+    // the lane group is computed before.
+    project_->PhfPercent[size_t(g)] = UD_PHF->position();
     accept();
 }
 
