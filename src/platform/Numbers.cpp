@@ -6,7 +6,9 @@
 #include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <cfloat>
 #include <climits>
+#include <cstdint>
 #include <string>
 #include <cctype>
 #include <locale.h>
@@ -34,8 +36,9 @@ QString FloatingPointError::message() const { return QString::fromStdString(what
 
 namespace {
 
-// Decimal digits of |value| with kDigits significant digits (exact enough
-// for every double: glibc prints the exact binary expansion) and its exponent.
+// |value| is formatted from its decimal digits rounded to kDigits significant
+// digits (enough for every double to reach its nearest neighbours), then
+// rounded again to the digits asked for.
 constexpr int kDigits = 18;
 
 struct Decimal {
@@ -45,10 +48,10 @@ struct Decimal {
     int exponent = 0;  // d1 is at 10^exponent
 };
 
-Decimal Decompose(double value) {
+// The digits by printf's "%.17e" (exact, correctly rounded, ties to even).
+// Used for the values that DecomposeExact leaves.
+Decimal DecomposePrinted(double value) {
     Decimal d;
-    // The same digits as printf's "%.17e" (exact, correctly rounded), without
-    // printf's cost: the computation formats several hundred values a run.
     char buf[64];
     const char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
                                     kDigits - 1).ptr;
@@ -65,6 +68,74 @@ Decimal Decompose(double value) {
         d.exponent = neg ? -e : e;
     }
     return d;
+}
+
+__extension__ typedef unsigned __int128 Wide;
+
+// 10^k for k = 0..22: 10^22 times a 53-bit significand still fits in 128 bits.
+constexpr int kMaxScale = 22;
+constexpr Wide Power10(int k) { return k == 0 ? Wide(1) : Wide(10) * Power10(k - 1); }
+constexpr Wide kPowers10[kMaxScale + 1] = {
+    Power10(0),  Power10(1),  Power10(2),  Power10(3),  Power10(4),  Power10(5),
+    Power10(6),  Power10(7),  Power10(8),  Power10(9),  Power10(10), Power10(11),
+    Power10(12), Power10(13), Power10(14), Power10(15), Power10(16), Power10(17),
+    Power10(18), Power10(19), Power10(20), Power10(21), Power10(22),
+};
+
+// The same digits as DecomposePrinted, in integer arithmetic: a normal double
+// is m * 2^b exactly; scaled by 10^(17 - exponent) it lies in [10^17, 10^18),
+// and its integer part and remainder give the 18 digits rounded to nearest,
+// ties to even, as printf rounds them. False for values whose decimal
+// exponent lies outside -5..17 (the scale would not fit): the computation's
+// values all lie inside.
+bool DecomposeExact(double value, Decimal& d) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    if (biased == 0 || biased == 0x7FF) return false;  // zero, subnormal, infinite, NaN
+    const std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+    const int b = biased - 1075;  // value = m * 2^b, 2^52 <= m < 2^53
+    // 2^(b + 52) <= |value| < 2^(b + 53): a first guess at floor(log10 |value|),
+    // put right below by the integer part.
+    int exponent = static_cast<int>(std::floor((b + 52) * 0.30102999566398119521));
+    for (int tries = 0; tries < 3; ++tries) {
+        const int scale = kDigits - 1 - exponent;
+        if (scale < 0 || scale > kMaxScale) return false;
+        const Wide scaled = Wide(m) * kPowers10[scale];
+        Wide whole, rest = 0, half = 0;
+        if (b >= 0) {
+            whole = scaled << b;  // below 10^19 for the exponents tried here
+        } else {
+            const int shift = -b;  // at most 72 for exponents from -5 up
+            whole = scaled >> shift;
+            rest = scaled & ((Wide(1) << shift) - 1);
+            half = Wide(1) << (shift - 1);
+        }
+        if (whole < kPowers10[kDigits - 1]) { --exponent; continue; }
+        if (whole >= kPowers10[kDigits]) { ++exponent; continue; }
+        std::uint64_t digits = static_cast<std::uint64_t>(whole);
+        if (rest > half || (rest == half && half != 0 && (digits & 1))) ++digits;
+        if (digits == static_cast<std::uint64_t>(kPowers10[kDigits])) {  // 999...9.5 -> 1000...0
+            digits /= 10;
+            ++exponent;
+        }
+        d.negative = std::signbit(value);
+        d.count = kDigits;
+        d.exponent = exponent;
+        for (int k = kDigits - 1; k >= 0; --k) {
+            d.digits[k] = static_cast<char>('0' + digits % 10);
+            digits /= 10;
+        }
+        return true;
+    }
+    return false;
+}
+
+// Decimal digits of |value| with kDigits significant digits and its exponent.
+Decimal Decompose(double value) {
+    Decimal d;
+    if (DecomposeExact(value, d)) return d;
+    return DecomposePrinted(value);
 }
 
 // Round the digits to n, ties (and above) away from zero.
@@ -108,9 +179,11 @@ QString FormatSig(double value, int digits) {
         if (m > 1) { put('.'); putDigits(1, m); }
         put('e');
         put(d.exponent < 0 ? '-' : '+');
-        char e[8];
-        const int len = std::snprintf(e, sizeof e, "%02d", std::abs(d.exponent));
-        for (int k = 0; k < len; ++k) put(e[k]);
+        // At least two exponent digits, as printf's "%02d" writes them.
+        const int e = std::abs(d.exponent);
+        if (e >= 100) put(static_cast<char>('0' + e / 100));
+        put(static_cast<char>('0' + e / 10 % 10));
+        put(static_cast<char>('0' + e % 10));
     } else if (d.exponent < 0) {
         put('0');
         put('.');
@@ -168,38 +241,66 @@ bool ParseInt(const QString& text, int* out) {
     return true;
 }
 
-bool ParseFloat(const QString& text, double* out) {
-    QString t = text;
-    int b = 0, e = t.size();
-    while (b < e && IsBlank(t[b])) ++b;
-    while (e > b && IsBlank(t[e - 1])) --e;
+// Exact powers of ten as doubles: 10^22 is the largest that a double holds.
+constexpr double kExactPowers10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+bool ParseFloat(QStringView text, double* out) {
+    const char16_t* t = text.utf16();
+    qsizetype b = 0, e = text.size();
+    while (b < e && IsBlank(QChar(t[b]))) ++b;
+    while (e > b && IsBlank(QChar(t[e - 1]))) --e;
     if (b == e) return false;
-    std::string s;
-    for (int i = b; i < e; ++i) {
-        const char16_t c = t[i].unicode();
-        if (c > 127) return false;
-        s.push_back(static_cast<char>(c));
-    }
     // Only sign, digits, one point, and an exponent: no "inf", "nan", hex.
-    size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    size_t mantDigits = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; ++mantDigits; }
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; ++mantDigits; }
+    // Meanwhile the digits are gathered as an integer and a power of ten.
+    const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    qsizetype i = b;
+    const bool negative = t[i] == u'-';
+    if (t[i] == u'+' || t[i] == u'-') ++i;
+    std::uint64_t digits = 0;  // the significant digits, while they fit
+    int kept = 0;              // how many of them
+    bool dropped = false;      // digits beyond 19 were not kept
+    long long exp10 = 0;
+    qsizetype mantDigits = 0;
+    for (; i < e && isDigit(t[i]); ++i, ++mantDigits) {
+        if (digits == 0 && t[i] == u'0') continue;
+        if (kept < 19) { digits = digits * 10 + (t[i] - u'0'); ++kept; }
+        else { dropped = true; ++exp10; }
+    }
+    if (i < e && t[i] == u'.') {
+        for (++i; i < e && isDigit(t[i]); ++i, ++mantDigits) {
+            if (digits == 0 && t[i] == u'0') { --exp10; continue; }
+            if (kept < 19) { digits = digits * 10 + (t[i] - u'0'); ++kept; --exp10; }
+            else dropped = true;
+        }
     }
     if (mantDigits == 0) return false;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    if (i < e && (t[i] == u'e' || t[i] == u'E')) {
         ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-        size_t expDigits = 0;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; ++expDigits; }
+        const bool expNegative = i < e && t[i] == u'-';
+        if (i < e && (t[i] == u'+' || t[i] == u'-')) ++i;
+        long long written = 0;
+        qsizetype expDigits = 0;
+        for (; i < e && isDigit(t[i]); ++i, ++expDigits) written = std::min(written * 10 + (t[i] - u'0'), 100000LL);
         if (expDigits == 0) return false;
+        exp10 += expNegative ? -written : written;
     }
-    if (i != s.size()) return false;
-    // from_chars is exact and locale-free like strtod in the C locale, and
-    // much cheaper; strtod stays for what it does not take (out of range).
+    if (i != e) return false;
+    // A significand of at most 53 bits times or over an exact power of ten is
+    // one correctly rounded operation: the nearest double, as from_chars
+    // gives it (with double arithmetic that rounds each operation once).
+    if (FLT_EVAL_METHOD == 0 && !dropped && digits <= (std::uint64_t(1) << 53) && exp10 >= -22 && exp10 <= 22) {
+        const double m = static_cast<double>(digits);
+        const double v = exp10 >= 0 ? m * kExactPowers10[exp10] : m / kExactPowers10[-exp10];
+        *out = negative ? -v : v;
+        return true;
+    }
+    // Everything else through from_chars, which is exact and locale-free like
+    // strtod in the C locale; strtod stays for what it does not take (out of
+    // range). The text is ASCII by now.
+    std::string s(static_cast<size_t>(e - b), '\0');
+    for (qsizetype k = b; k < e; ++k) s[static_cast<size_t>(k - b)] = static_cast<char>(t[k]);
     {
         const char* first = s.data() + (s[0] == '+' ? 1 : 0);
         const char* last = s.data() + s.size();
