@@ -38,37 +38,8 @@ namespace {
 
 // |value| is formatted from its decimal digits rounded to kDigits significant
 // digits (enough for every double to reach its nearest neighbours), then
-// rounded again to the digits asked for.
+// rounded again, half away from zero, to the digits asked for.
 constexpr int kDigits = 18;
-
-struct Decimal {
-    bool negative = false;
-    char digits[kDigits + 1];  // significant digits, no point
-    int count = 0;
-    int exponent = 0;  // d1 is at 10^exponent
-};
-
-// The digits by printf's "%.17e" (exact, correctly rounded, ties to even).
-// Used for the values that DecomposeExact leaves.
-Decimal DecomposePrinted(double value) {
-    Decimal d;
-    char buf[64];
-    const char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
-                                    kDigits - 1).ptr;
-    const char* p = buf;
-    if (*p == '-') { d.negative = true; ++p; }
-    for (; p < end && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9' && d.count < kDigits) d.digits[d.count++] = *p;
-    if (p < end && *p == 'e') {
-        ++p;
-        const bool neg = p < end && *p == '-';
-        if (p < end && (*p == '-' || *p == '+')) ++p;
-        int e = 0;
-        for (; p < end; ++p) e = e * 10 + (*p - '0');
-        d.exponent = neg ? -e : e;
-    }
-    return d;
-}
 
 __extension__ typedef unsigned __int128 Wide;
 
@@ -81,6 +52,40 @@ constexpr Wide kPowers10[kMaxScale + 1] = {
     Power10(12), Power10(13), Power10(14), Power10(15), Power10(16), Power10(17),
     Power10(18), Power10(19), Power10(20), Power10(21), Power10(22),
 };
+std::uint64_t Pow10(int k) { return static_cast<std::uint64_t>(kPowers10[k]); }
+
+struct Decimal {
+    bool negative = false;
+    std::uint64_t digits = 0;  // the significant digits as a whole number
+    int count = 0;             // how many: digits < 10^count
+    int exponent = 0;          // the first digit is at 10^exponent
+};
+
+// The digits as printf's "%.17e" writes them (exact, correctly rounded, ties
+// to even). Used for the values that DecomposeExact leaves.
+Decimal DecomposePrinted(double value) {
+    Decimal d;
+    char buf[64];
+    const char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
+                                    kDigits - 1).ptr;
+    const char* p = buf;
+    if (*p == '-') { d.negative = true; ++p; }
+    for (; p < end && *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9' && d.count < kDigits) {
+            d.digits = d.digits * 10 + static_cast<std::uint64_t>(*p - '0');
+            ++d.count;
+        }
+    }
+    if (p < end && *p == 'e') {
+        ++p;
+        const bool neg = p < end && *p == '-';
+        if (p < end && (*p == '-' || *p == '+')) ++p;
+        int e = 0;
+        for (; p < end; ++p) e = e * 10 + (*p - '0');
+        d.exponent = neg ? -e : e;
+    }
+    return d;
+}
 
 // The same digits as DecomposePrinted, in integer arithmetic: a normal double
 // is m * 2^b exactly; scaled by 10^(17 - exponent) it lies in [10^17, 10^18),
@@ -95,9 +100,9 @@ bool DecomposeExact(double value, Decimal& d) {
     if (biased == 0 || biased == 0x7FF) return false;  // zero, subnormal, infinite, NaN
     const std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
     const int b = biased - 1075;  // value = m * 2^b, 2^52 <= m < 2^53
-    // 2^(b + 52) <= |value| < 2^(b + 53): a first guess at floor(log10 |value|),
-    // put right below by the integer part.
-    int exponent = static_cast<int>(std::floor((b + 52) * 0.30102999566398119521));
+    // 2^(b + 52) <= |value| < 2^(b + 53): floor((b + 52) * log10(2)) is the
+    // exponent or one below; the integer part puts it right.
+    int exponent = ((b + 52) * 78913) >> 18;
     for (int tries = 0; tries < 3; ++tries) {
         const int scale = kDigits - 1 - exponent;
         if (scale < 0 || scale > kMaxScale) return false;
@@ -115,17 +120,14 @@ bool DecomposeExact(double value, Decimal& d) {
         if (whole >= kPowers10[kDigits]) { ++exponent; continue; }
         std::uint64_t digits = static_cast<std::uint64_t>(whole);
         if (rest > half || (rest == half && half != 0 && (digits & 1))) ++digits;
-        if (digits == static_cast<std::uint64_t>(kPowers10[kDigits])) {  // 999...9.5 -> 1000...0
+        if (digits == Pow10(kDigits)) {  // 999...9.5 -> 1000...0
             digits /= 10;
             ++exponent;
         }
         d.negative = std::signbit(value);
+        d.digits = digits;
         d.count = kDigits;
         d.exponent = exponent;
-        for (int k = kDigits - 1; k >= 0; --k) {
-            d.digits[k] = static_cast<char>('0' + digits % 10);
-            digits /= 10;
-        }
         return true;
     }
     return false;
@@ -138,20 +140,17 @@ Decimal Decompose(double value) {
     return DecomposePrinted(value);
 }
 
-// Round the digits to n, ties (and above) away from zero.
+// Round the digits to n, ties (and above) away from zero: up when the first
+// digit dropped is 5 or more.
 void RoundDigits(Decimal& d, int n) {
     if (d.count <= n) return;
-    const bool up = d.digits[n] >= '5';
+    const std::uint64_t dropped = Pow10(d.count - n);
+    const bool up = d.digits % dropped >= 5 * (dropped / 10);
+    d.digits /= dropped;
     d.count = n;
     if (!up) return;
-    int i = n - 1;
-    while (i >= 0) {
-        if (d.digits[i] == '9') { d.digits[i] = '0'; --i; }
-        else { ++d.digits[i]; break; }
-    }
-    if (i < 0) {  // 999 -> 1000
-        std::memmove(d.digits + 1, d.digits, static_cast<size_t>(n - 1));
-        d.digits[0] = '1';
+    if (++d.digits == Pow10(n)) {  // 999 -> 1000
+        d.digits /= 10;
         ++d.exponent;
     }
 }
@@ -164,9 +163,15 @@ QString FormatSig(double value, int digits) {
     if (value == 0.0) return QStringLiteral("0");
     Decimal d = Decompose(value);
     RoundDigits(d, digits);
-    int m = d.count;  // mantissa digits without trailing zeros
-    while (m > 1 && d.digits[m - 1] == '0') --m;
-    const char* mant = d.digits;
+    // The mantissa digits without trailing zeros, first digit first.
+    std::uint64_t digitsLeft = d.digits;
+    int m = d.count;
+    while (m > 1 && digitsLeft % 10 == 0) { digitsLeft /= 10; --m; }
+    char mant[kDigits];
+    for (int k = m - 1; k >= 0; --k) {
+        mant[k] = static_cast<char>('0' + digitsLeft % 10);
+        digitsLeft /= 10;
+    }
 
     // At most a sign, "0.000", 18 digits, or 309 integer digits and a point.
     char out[400];
