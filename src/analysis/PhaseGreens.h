@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+class ProjectNumbers;
+
 // A movement is protected when no phase in use runs it together with its
 // conflicting movement (right turns always are; a movement in no phase is).
 bool IsMovementProtected(const AnalysisProject& project, int movement);
@@ -17,3 +19,5 @@ void ClassifyLaneGroup(AnalysisProject& project, int g);
 
 // Classifies the lane groups served by the movements of phase p (from 0).
 void AssignPhaseGreens(AnalysisProject& project, int p);
+// The same, reading the phase count and greens through `numbers`.
+void AssignPhaseGreens(AnalysisProject& project, int p, ProjectNumbers& numbers);
