@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cmath>
 
 #include "analysis/AdjustmentFactors.h"
@@ -135,9 +136,12 @@ void compute_detail::RunComputeCommand(AnalysisProject& project, const Parameter
     for (ApproachSum& s : project.ApproachSums) s = ApproachSum{};
     project.IntersectionDelay = 0;
 
-    // Lane types and effective greens.
+    // Lane types and effective greens; each lane group once, as worded as
+    // often as a phase's movement serves it.
     const int phases = numbers.PhaseCount();
-    for (int p = 0; p < phases && p < kPhases; ++p) AssignPhaseGreens(project, p, numbers);
+    std::bitset<kLaneGroups> classified;
+    for (int p = 0; p < phases && p < kPhases; ++p)
+        AssignPhaseGreens(project, p, numbers, asWorded ? nullptr : &classified);
 
     const float C = static_cast<float>(numbers.Cycle());
     const int q = project.Settings.Coordinated;

@@ -124,7 +124,8 @@ void AssignPhaseGreens(AnalysisProject& project, int p) {
     AssignPhaseGreens(project, p, numbers);
 }
 
-void AssignPhaseGreens(AnalysisProject& project, int p, ProjectNumbers& numbers) {
+void AssignPhaseGreens(AnalysisProject& project, int p, ProjectNumbers& numbers,
+                       std::bitset<kLaneGroups>* classified) {
     bool any = false;
     for (int m = 0; m < kMovements; ++m) any = any || project.PhaseMovements[p][m];
     if (!any) return;
@@ -146,6 +147,11 @@ void AssignPhaseGreens(AnalysisProject& project, int p, ProjectNumbers& numbers)
                 positions = {3, 5, sep ? 6 : 4};
                 break;
         }
-        for (int pos : positions) Classify(project, LaneGroupIndex(a, pos), numbers);
+        for (int pos : positions) {
+            const int g = LaneGroupIndex(a, pos);
+            if (classified && classified->test(size_t(g))) continue;
+            Classify(project, g, numbers);
+            if (classified) classified->set(size_t(g));
+        }
     }
 }

@@ -174,9 +174,9 @@ QString FormatSig(double value, int digits) {
     }
 
     // At most a sign, "0.000", 18 digits, or 309 integer digits and a point.
-    char out[400];
+    char16_t out[400];
     int n = 0;
-    auto put = [&](char c) { out[n++] = c; };
+    auto put = [&](char c) { out[n++] = static_cast<char16_t>(c); };
     auto putDigits = [&](int from, int to) { for (int k = from; k < to; ++k) put(mant[k]); };
     if (d.negative) put('-');
     if (d.exponent < -4 || d.exponent >= digits) {
@@ -205,7 +205,7 @@ QString FormatSig(double value, int digits) {
             putDigits(intDigits, m);
         }
     }
-    return QString::fromLatin1(out, n);
+    return QString(reinterpret_cast<const QChar*>(out), n);
 }
 
 QString FormatShortest(double value) { return FormatSig(value, 15); }
