@@ -136,8 +136,8 @@ void compute_detail::RunComputeCommand(AnalysisProject& project, const Parameter
     for (ApproachSum& s : project.ApproachSums) s = ApproachSum{};
     project.IntersectionDelay = 0;
 
-    // Lane types and effective greens; each lane group once, as worded as
-    // often as a phase's movement serves it.
+    // Lane types and effective greens: each lane group once (as worded, once
+    // for every movement of a phase that serves it).
     const int phases = numbers.PhaseCount();
     std::bitset<kLaneGroups> classified;
     for (int p = 0; p < phases && p < kPhases; ++p)

@@ -4,13 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <cstdio>
 #include <cstdlib>
 #include <cfloat>
 #include <climits>
 #include <cstdint>
 #include <string>
-#include <cctype>
 #include <locale.h>
 
 ConversionError::ConversionError(const QString& message)
@@ -91,8 +89,8 @@ Decimal DecomposePrinted(double value) {
 // is m * 2^b exactly; scaled by 10^(17 - exponent) it lies in [10^17, 10^18),
 // and its integer part and remainder give the 18 digits rounded to nearest,
 // ties to even, as printf rounds them. False for values whose decimal
-// exponent lies outside -5..17 (the scale would not fit): the computation's
-// values all lie inside.
+// exponent lies outside -5..17, where the scale would not fit in 128 bits
+// (the values the computation formats lie inside).
 bool DecomposeExact(double value, Decimal& d) {
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
