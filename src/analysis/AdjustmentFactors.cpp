@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/ProjectNumbers.h"
 #include "platform/Numbers.h"
 
 QString FvHint() { return QStringLiteral("車種及行進方向調整因素"); }
@@ -50,7 +51,12 @@ float VehicleMixFactor(const float* shares, const float* equivalents, int n) {
 }
 
 float ComputeFv(const AnalysisProject& project, const ParameterTables& tables, int g) {
-    const int laneType = StrToInt(project.Groups[size_t(g)].LaneType);
+    ProjectNumbers numbers(project);
+    return ComputeFv(project, tables, g, numbers);
+}
+
+float ComputeFv(const AnalysisProject& project, const ParameterTables& tables, int g, ProjectNumbers& numbers) {
+    const int laneType = numbers.LaneType(g);
     const int position = PositionOf(g);
     const VolumeRow& row = project.VolumeTable[size_t(g)];
 
@@ -131,6 +137,11 @@ float ParkingFactor(const ParameterTables& tables, int approachLanes, int maneuv
 }
 
 float CityFactor(const AnalysisProject& project, int g) {
+    ProjectNumbers numbers(project);
+    return CityFactor(project, g, numbers);
+}
+
+float CityFactor(const AnalysisProject& project, int g, ProjectNumbers& numbers) {
     const int a = ApproachOf(g);
     const ApproachData& approach = project.Approaches[size_t(a)];
     const int city = project.Settings.CityIndex;
@@ -151,14 +162,19 @@ float CityFactor(const AnalysisProject& project, int g) {
     }
     // Taoyuan, Zhongli, Hsinchu and other cities: by the green sum of the
     // phases in use.
-    const int n = project.PhaseCount();
+    const int n = numbers.PhaseCount();
     int greenSum = 0;
-    for (int p = 0; p < n && p < kPhases; ++p) greenSum += StrToInt(project.Phases[size_t(p)].Green);
+    for (int p = 0; p < n && p < kPhases; ++p) greenSum += numbers.Green(p);
     return greenSum < 30 ? 1.1f : 1.15f;
 }
 
 QString LeftTurnFactorText(const AnalysisProject& project, int g, float effectiveGreen) {
-    const int lanes = StrToInt(project.Groups[size_t(g)].Lanes);
+    ProjectNumbers numbers(project);
+    return LeftTurnFactorText(project, g, effectiveGreen, numbers);
+}
+
+QString LeftTurnFactorText(const AnalysisProject& project, int g, float effectiveGreen, ProjectNumbers& numbers) {
+    const int lanes = numbers.Lanes(g);
     const bool median = project.Approaches[size_t(ApproachOf(g))].HasMedian;
     const int city = project.Settings.CityIndex;
     float fz = 1.0f;
@@ -187,14 +203,19 @@ QString LeftTurnFactorText(const AnalysisProject& project, int g, float effectiv
 
 float PedestrianFactor(const AnalysisProject& project, const ParameterTables& tables, int g,
                        float turningShare) {
-    const LaneGroup& group = project.Groups[size_t(g)];
+    ProjectNumbers numbers(project);
+    return PedestrianFactor(project, tables, g, turningShare, numbers);
+}
+
+float PedestrianFactor(const AnalysisProject&, const ParameterTables& tables, int g, float turningShare,
+                       ProjectNumbers& numbers) {
     const ParameterMatrix& ped = tables.PedTable;
-    const float cycle = static_cast<float>(StrToFloat(project.Settings.CycleText));
-    const float peds = static_cast<float>(StrToFloat(group.ConflictPeds));
+    const float cycle = static_cast<float>(numbers.Cycle());
+    const float peds = static_cast<float>(numbers.ConflictPeds(g));
     const float perCycle = CheckedFloat(peds * cycle / 3600.0f);
     const float n = std::ceil(perCycle);
 
-    const int storage = StrToInt(group.CornerStorage);
+    const int storage = numbers.CornerStorage(g);
     const int c0 = storage <= 1 ? 1 : (storage == 2 ? 10 : 19);
     const float s = turningShare;
 

@@ -9,6 +9,8 @@
 #include "analysis/AnalysisProject.h"
 #include "analysis/ParameterTables.h"
 
+class ProjectNumbers;
+
 // Hints of the factor fields.
 QString FvHint();  // "車種及行進方向調整因素"
 QString FgHint();  // "坡度調整因素"
@@ -25,6 +27,7 @@ float VehicleMixFactor(const float* shares, const float* equivalents, int n);
 // Throws FloatingPointError when the chosen categories sum to 0 (types 1, 2,
 // 3, 5, 6); type 7 without left turns gets 1.
 float ComputeFv(const AnalysisProject& project, const ParameterTables& tables, int g);
+float ComputeFv(const AnalysisProject& project, const ParameterTables& tables, int g, ProjectNumbers& numbers);
 
 // Fg = 1 - 0.015 * grade (percent).
 float GradeFactor(float grade);
@@ -38,14 +41,18 @@ float ParkingFactor(const ParameterTables& tables, int approachLanes, int maneuv
 
 // Fz of a through fast lane (type 1) of lane group g.
 float CityFactor(const AnalysisProject& project, int g);
+float CityFactor(const AnalysisProject& project, int g, ProjectNumbers& numbers);
 
 // Fz text of a left-turn lane (type 5) of lane group g with effective green
 // `effectiveGreen`: the rule's value sig 4, or "1.0" for three or more lanes.
 QString LeftTurnFactorText(const AnalysisProject& project, int g, float effectiveGreen);
+QString LeftTurnFactorText(const AnalysisProject& project, int g, float effectiveGreen, ProjectNumbers& numbers);
 
 // Fp of lane group g for the turning share s (non-through share of its counts).
 float PedestrianFactor(const AnalysisProject& project, const ParameterTables& tables, int g,
                        float turningShare);
+float PedestrianFactor(const AnalysisProject& project, const ParameterTables& tables, int g,
+                       float turningShare, ProjectNumbers& numbers);
 
 // Turning share (T - H) / T of lane group g: T the nine counts, H the through
 // counts. Throws FloatingPointError when T is 0.

@@ -23,19 +23,19 @@ bool PositionServesTurn(int position, bool separated, int turn) {
 }
 
 QString LaneTypeName(int code) {
-    static const char16_t* const names[] = {
-        u"(無)",
-        u"直行快車道",
-        u"無衝突車流之直行/左轉共用快車道",
-        u"無衝突車流之直行/右轉共用快車道",
-        u"無衝突車流之直行/右轉共用混合車流車道",
-        u"無衝突車流之左轉車道",
-        u"其它無衝突車流之車道",
-        u"衝突左轉車道",
-        u"機車專用道",
+    static const QString names[] = {
+        QStringLiteral("(無)"),
+        QStringLiteral("直行快車道"),
+        QStringLiteral("無衝突車流之直行/左轉共用快車道"),
+        QStringLiteral("無衝突車流之直行/右轉共用快車道"),
+        QStringLiteral("無衝突車流之直行/右轉共用混合車流車道"),
+        QStringLiteral("無衝突車流之左轉車道"),
+        QStringLiteral("其它無衝突車流之車道"),
+        QStringLiteral("衝突左轉車道"),
+        QStringLiteral("機車專用道"),
     };
     if (code < 0 || code > 8) return QString();
-    return QString::fromUtf16(names[code]);
+    return names[code];
 }
 
 QString LevelOfService(float d) {

@@ -1,51 +1,41 @@
 #include "analysis/Compute.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <cmath>
 
 #include "analysis/AdjustmentFactors.h"
 #include "analysis/Discharge.h"
 #include "analysis/PhaseGreens.h"
+#include "analysis/ProjectNumbers.h"
 #include "platform/Numbers.h"
 
 namespace {
 
 float ReadFloat(const QString& text) { return static_cast<float>(StrToFloat(text)); }
 
-
-// One lane group's share of ComputeAllLaneGroups.
-void ComputeOrSkip(AnalysisProject& project, const ParameterTables& tables, int g) {
-    LaneGroup& lg = project.Groups[g];
-    if (StrToFloat(lg.Lanes) > 0 && StrToFloat(lg.LaneType) > 0) {
-        ComputeLaneGroup(project, tables, g);
-    } else {
-        lg.BaseDischarge = QStringLiteral("0");
-        lg.VC = QStringLiteral("0");
-    }
-}
-
 constexpr ArrivalTypeParams kArrivalTypes[6] = {
     {1.00, 0.333, 8}, {0.93, 0.667, 12}, {1.00, 1.000, 16},
     {1.15, 1.333, 12}, {1.00, 1.667, 8}, {1.00, 2.000, 4},
 };
 
-}  // namespace
-
-void ComputeLaneGroup(AnalysisProject& project, const ParameterTables& tables, int g) {
+void ComputeGroup(AnalysisProject& project, const ParameterTables& tables, int g, ProjectNumbers& numbers) {
     LaneGroup& lg = project.Groups[g];
-    const ApproachData& ap = project.Approaches[ApproachOf(g)];
+    const int a = ApproachOf(g);
+    const ApproachData& ap = project.Approaches[a];
 
-    const float C = ReadFloat(project.Settings.CycleText);
+    const float C = static_cast<float>(numbers.Cycle());
     if (!(C > 0)) return;
 
-    const int laneType = StrToInt(lg.LaneType);
-    const float Fg = ReadFloat(lg.Fg);
+    const int laneType = numbers.LaneType(g);
+    const float Fg = static_cast<float>(numbers.Fg(g));
 
-    const float green = ReadFloat(lg.EffectiveGreen);
-    const float width = ReadFloat(lg.LaneWidth);
-    const float N = DischargePerCycle(project, tables, g, laneType, green, width);
+    const float green = static_cast<float>(numbers.EffectiveGreen(g));
+    const float width = static_cast<float>(numbers.LaneWidth(g));
+    const float N = DischargePerCycle(project, tables, g, laneType, green, width, numbers);
     lg.BaseDischarge = FormatSig(N, 3);
-    const float Fz = ReadFloat(lg.Fz);
+    const float Fz = ReadFloat(lg.Fz);  // as just written, sig 4
 
     if (!HasDischargeModel(laneType)) {
         // A lane type typed by the user that no model covers (the motorcycle-only
@@ -53,31 +43,31 @@ void ComputeLaneGroup(AnalysisProject& project, const ParameterTables& tables, i
         // Nothing below is computed for it, so a lane group without volume
         // raises no division by zero either. Its Fv still follows the
         // vehicle-mix rule, which gives such a lane type no categories: 1.
-        lg.Fv = FormatSig(ComputeFv(project, tables, g), 3);
+        lg.Fv = FormatSig(ComputeFv(project, tables, g, numbers), 3);
         lg.Capacity = QStringLiteral("0");
         project.PhfPercent[g] = project.PhfTable[g];
         lg.VC = QStringLiteral("0");
         return;
     }
 
-    const float Fv = ComputeFv(project, tables, g);
+    const float Fv = ComputeFv(project, tables, g, numbers);
     lg.Fv = FormatSig(Fv, 3);
 
     const float share = TurningShare(project, g);
     float Fp = 1.0f;
     if ((laneType == 3 || laneType == 4 || laneType == 6) && !project.Settings.PedPhase)
-        Fp = PedestrianFactor(project, tables, g, share);
+        Fp = PedestrianFactor(project, tables, g, share, numbers);
     lg.Fp = FormatSig(Fp, 3);
 
-    const float Fb = ReadFloat(lg.Fb);
+    const float Fb = static_cast<float>(numbers.Fb(g));
     const float Fs = ReadFloat(lg.Fs);
 
     // Motorcycles stored in the waiting area, vehicles per cycle.
     float w = 0.0f;
     if (ap.HasMotoArea) {
-        const float occupancy = ReadFloat(ap.MotoAreaOccupancy);
-        const float depth = ReadFloat(ap.MotoAreaDepth);
-        const int lanes = StrToInt(lg.Lanes);
+        const float occupancy = static_cast<float>(numbers.MotoAreaOccupancy(a));
+        const float depth = static_cast<float>(numbers.MotoAreaDepth(a));
+        const int lanes = numbers.Lanes(g);
         w = 0.62f * (occupancy / 100.0f) * depth * width * static_cast<float>(lanes);
     }
 
@@ -88,7 +78,7 @@ void ComputeLaneGroup(AnalysisProject& project, const ParameterTables& tables, i
         c = DivideF(3600.0f * N * Fv * Fg * Fb * Fs * Fz * Fp, C);
     lg.Capacity = FormatSig(std::ceil(c), 4);
 
-    const int lanes = StrToInt(lg.Lanes);
+    const int lanes = numbers.Lanes(g);
     const float volume = static_cast<float>(project.VolumeTable[g][VolTotal]);
     const float perLane =
         DivideF(volume * 100.0f, static_cast<float>(lanes * project.PhfTable[g]));
@@ -97,8 +87,31 @@ void ComputeLaneGroup(AnalysisProject& project, const ParameterTables& tables, i
     lg.VC = FormatSig(vc, 3);
 }
 
+// One lane group's share of ComputeAllLaneGroups.
+void ComputeOrSkip(AnalysisProject& project, const ParameterTables& tables, int g, ProjectNumbers& numbers) {
+    LaneGroup& lg = project.Groups[g];
+    if (numbers.LanesValue(g) > 0 && numbers.LaneTypeValue(g) > 0) {
+        ComputeGroup(project, tables, g, numbers);
+    } else {
+        lg.BaseDischarge = QStringLiteral("0");
+        lg.VC = QStringLiteral("0");
+    }
+}
+
+void ComputeAll(AnalysisProject& project, const ParameterTables& tables, ProjectNumbers& numbers) {
+    for (int g = 0; g < kLaneGroups; ++g) ComputeOrSkip(project, tables, g, numbers);
+}
+
+}  // namespace
+
+void ComputeLaneGroup(AnalysisProject& project, const ParameterTables& tables, int g) {
+    ProjectNumbers numbers(project);
+    ComputeGroup(project, tables, g, numbers);
+}
+
 void ComputeAllLaneGroups(AnalysisProject& project, const ParameterTables& tables) {
-    for (int g = 0; g < kLaneGroups; ++g) ComputeOrSkip(project, tables, g);
+    ProjectNumbers numbers(project);
+    ComputeAll(project, tables, numbers);
 }
 
 const ArrivalTypeParams& ArrivalTypeOf(int index) { return kArrivalTypes[index]; }
@@ -115,17 +128,27 @@ void RunComputeCommand(AnalysisProject& project, const ParameterTables& tables) 
 }
 
 void compute_detail::RunComputeCommand(AnalysisProject& project, const ParameterTables& tables,
-                                       bool everyPass) {
+                                       bool asWorded) {
+    // Each input text is converted once (the method converts some of them in
+    // every lane group); as worded, at every read.
+    ProjectNumbers numbers(project, asWorded ? ProjectNumbers::Reading::EveryTime : ProjectNumbers::Reading::Once);
+
     for (ApproachSum& s : project.ApproachSums) s = ApproachSum{};
     project.IntersectionDelay = 0;
 
-    // Lane types and effective greens.
-    const int phases = project.PhaseCount();
-    for (int p = 0; p < phases && p < kPhases; ++p) AssignPhaseGreens(project, p);
+    // Lane types and effective greens: each lane group once (as worded, once
+    // for every movement of a phase that serves it).
+    const int phases = numbers.PhaseCount();
+    std::bitset<kLaneGroups> classified;
+    for (int p = 0; p < phases && p < kPhases; ++p)
+        AssignPhaseGreens(project, p, numbers, asWorded ? nullptr : &classified);
 
-    const float C = ReadFloat(project.Settings.CycleText);
+    const float C = static_cast<float>(numbers.Cycle());
     const int q = project.Settings.Coordinated;
     const int k = project.Settings.SignalKind;
+
+    // The Fs texts that the first pass computed the capacities with.
+    std::array<QString, kLaneGroups> firstPassFs;
 
     for (int g = 0; g < kLaneGroups; ++g) {
         LaneGroup& lg = project.Groups[g];
@@ -135,11 +158,10 @@ void compute_detail::RunComputeCommand(AnalysisProject& project, const Parameter
         // Curb parking factor over the lanes of positions 0..5 of the approach.
         int approachLanes = 0;
         if (lg.HasCurbParking)
-            for (int pos = 0; pos <= 5; ++pos)
-                approachLanes += StrToInt(project.Groups[LaneGroupIndex(a, pos)].Lanes);
+            for (int pos = 0; pos <= 5; ++pos) approachLanes += numbers.Lanes(LaneGroupIndex(a, pos));
         WriteParkingFactor(project, tables, g, approachLanes);
 
-        const float green = ReadFloat(lg.EffectiveGreen);
+        const float green = static_cast<float>(numbers.EffectiveGreen(g));
 
         if (lg.ArrivalType >= 0 && lg.ArrivalType <= 5) {
             const ArrivalTypeParams& at = kArrivalTypes[lg.ArrivalType];
@@ -157,26 +179,33 @@ void compute_detail::RunComputeCommand(AnalysisProject& project, const Parameter
         // this loop changes except its own Fs, written just above in its own
         // pass. So the first pass computes all of them (with the other Fs texts
         // as they stand, failing where the method would fail) and every later
-        // pass only the lane group whose Fs has just changed: the texts, and
-        // the point where a failure stops the command, stay the method's own.
-        if (g == 0 || everyPass)
-            ComputeAllLaneGroups(project, tables);
-        else
-            ComputeOrSkip(project, tables, g);
+        // pass only the lane group whose Fs text has just changed from the one
+        // the first pass used: the texts, and the point where a failure stops
+        // the command, stay the method's own.
+        if (asWorded) {
+            ComputeAll(project, tables, numbers);
+        } else if (g == 0) {
+            for (int h = 0; h < kLaneGroups; ++h) firstPassFs[h] = project.Groups[h].Fs;
+            ComputeAll(project, tables, numbers);
+        } else if (lg.Fs != firstPassFs[g]) {
+            ComputeOrSkip(project, tables, g, numbers);
+        }
 
-        if (C != 0 && StrToFloat(lg.Capacity) != 0) {
-            double X = StrToFloat(lg.VC);
-            X = StrToFloat(FormatSig(X, 4));
-            w.X = X;
-            const double gC = DivideD(green, C);
-            w.d1 = DivideD(0.38 * C * (1.0 - gC) * (1.0 - gC), 1.0 - std::min(X, 1.0) * gC);
+        if (C != 0) {
             const double cap = StrToFloat(lg.Capacity);
-            double r = DivideD(X * w.m, cap) + (X - 1.0) * (X - 1.0);
-            r = StrToFloat(FormatSig(r, 4));
-            w.d2 = CheckedDouble(173.0 * X * X * ((X - 1.0) + std::sqrt(r)));
-            w.d = CheckedDouble(w.PF * w.d1 + w.d2);
-            lg.LaneGroupLos = LevelOfService(static_cast<float>(w.d));
-            lg.LaneGroupDelay = FormatShortest(RoundTo(w.d, 1));
+            if (cap != 0) {
+                double X = StrToFloat(lg.VC);
+                X = StrToFloat(FormatSig(X, 4));
+                w.X = X;
+                const double gC = DivideD(green, C);
+                w.d1 = DivideD(0.38 * C * (1.0 - gC) * (1.0 - gC), 1.0 - std::min(X, 1.0) * gC);
+                double r = DivideD(X * w.m, cap) + (X - 1.0) * (X - 1.0);
+                r = StrToFloat(FormatSig(r, 4));
+                w.d2 = CheckedDouble(173.0 * X * X * ((X - 1.0) + std::sqrt(r)));
+                w.d = CheckedDouble(w.PF * w.d1 + w.d2);
+                lg.LaneGroupLos = LevelOfService(static_cast<float>(w.d));
+                lg.LaneGroupDelay = FormatShortest(RoundTo(w.d, 1));
+            }
         }
     }
 

@@ -38,8 +38,11 @@ double ProgressionFactor(int q, int k, double P, double fPA, float g, float C);
 void RunComputeCommand(AnalysisProject& project, const ParameterTables& tables);
 
 namespace compute_detail {
-// The command as the method words it, recomputing all 28 capacities in every
-// pass of the lane-group loop (when `everyPass`); RunComputeCommand gives the
-// same results with one full pass. Kept for the tests that compare the two.
-void RunComputeCommand(AnalysisProject& project, const ParameterTables& tables, bool everyPass);
+// The command as the method words it (when `asWorded`): all 28 capacities
+// recomputed in every pass of the lane-group loop, and every input text
+// converted wherever it is read. RunComputeCommand gives the same results
+// with one full pass, the later passes only for a lane group whose Fs text
+// changed, and each input text converted once. Kept for the tests that
+// compare the two.
+void RunComputeCommand(AnalysisProject& project, const ParameterTables& tables, bool asWorded);
 }  // namespace compute_detail

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/AdjustmentFactors.h"
+#include "analysis/ProjectNumbers.h"
 #include "platform/Numbers.h"
 
 namespace {
@@ -64,8 +65,14 @@ float LeftTurnDischarge(int lanes, bool hasMedian, float g) {
 }
 
 float MixedLaneDischarge(const AnalysisProject& project, const ParameterTables& tables, int g) {
-    const LaneGroup& group = project.Groups[size_t(g)];
-    const ApproachData& approach = project.Approaches[size_t(ApproachOf(g))];
+    ProjectNumbers numbers(project);
+    return MixedLaneDischarge(project, tables, g, numbers);
+}
+
+float MixedLaneDischarge(const AnalysisProject& project, const ParameterTables& tables, int g,
+                         ProjectNumbers& numbers) {
+    const int a = ApproachOf(g);
+    const ApproachData& approach = project.Approaches[size_t(a)];
     const VolumeRow& row = project.VolumeTable[size_t(g)];
 
     const float total = NineCounts(row);
@@ -73,14 +80,14 @@ float MixedLaneDischarge(const AnalysisProject& project, const ParameterTables& 
     // Lost time of the motorcycle waiting area.
     float lost = 0.0f;
     if (approach.HasMotoArea) {
-        const float occ = static_cast<float>(StrToFloat(approach.MotoAreaOccupancy) / 100);
-        const float depth = static_cast<float>(StrToFloat(approach.MotoAreaDepth));
+        const float occ = static_cast<float>(numbers.MotoAreaOccupancy(a) / 100);
+        const float depth = static_cast<float>(numbers.MotoAreaDepth(a));
         lost = 1.07 * occ * depth + 2.14;
     }
 
-    const float green = static_cast<float>(StrToFloat(group.EffectiveGreen));
-    const float width = static_cast<float>(StrToFloat(group.LaneWidth));
-    const int lanes = StrToInt(group.Lanes);
+    const float green = static_cast<float>(numbers.EffectiveGreen(g));
+    const float width = static_cast<float>(numbers.LaneWidth(g));
+    const int lanes = numbers.Lanes(g);
 
     float x[9];  // x[1]..x[8]
     x[0] = 0.0f;
@@ -109,11 +116,16 @@ float MixedLaneDischarge(const AnalysisProject& project, const ParameterTables& 
 }
 
 float PermittedLeftDischarge(const AnalysisProject& project, const ParameterTables& tables, int g) {
+    ProjectNumbers numbers(project);
+    return PermittedLeftDischarge(project, tables, g, numbers);
+}
+
+float PermittedLeftDischarge(const AnalysisProject& project, const ParameterTables& tables, int g,
+                             ProjectNumbers& numbers) {
     const int a = ApproachOf(g);
     const int o = OpposingApproach(a);
-    const LaneGroup& group = project.Groups[size_t(g)];
-    const float cycle = static_cast<float>(StrToFloat(project.Settings.CycleText));
-    const float green = static_cast<float>(StrToFloat(group.EffectiveGreen));
+    const float cycle = static_cast<float>(numbers.Cycle());
+    const float green = static_cast<float>(numbers.EffectiveGreen(g));
 
     const int city = project.Settings.CityIndex;
     const float cityTerm = (city == 0 || city == 4) ? 0.26f : 1.12f;
@@ -125,11 +137,10 @@ float PermittedLeftDischarge(const AnalysisProject& project, const ParameterTabl
     float maxFlow = 0.0f;
     for (int pos = 1; pos <= 5; ++pos) {
         const int q = LaneGroupIndex(o, pos);
-        const LaneGroup& opp = project.Groups[size_t(q)];
         const VolumeRow& row = project.VolumeTable[size_t(q)];
         float f = 0.0f;
-        if (StrToFloat(opp.Lanes) > 0 && row[VolTotal] > 0) {
-            const int lanes = StrToInt(opp.Lanes);
+        if (numbers.LanesValue(q) > 0 && row[VolTotal] > 0) {
+            const int lanes = numbers.Lanes(q);
             opposingLanes += lanes;
             const float total = NineCounts(row);
             const float through = 0.42 * row[VolMotoThrough] + row[VolCarThrough] + 1.8 * row[VolHeavyThrough];
@@ -160,8 +171,8 @@ float PermittedLeftDischarge(const AnalysisProject& project, const ParameterTabl
     // End-of-green term by the total width of the own approach.
     float width = 0.0f;
     for (int pos = 0; pos < kPositions; ++pos) {
-        const LaneGroup& lg = project.Groups[size_t(LaneGroupIndex(a, pos))];
-        width += static_cast<float>(StrToFloat(lg.LaneWidth)) * static_cast<float>(StrToInt(lg.Lanes));
+        const int q = LaneGroupIndex(a, pos);
+        width += static_cast<float>(numbers.LaneWidth(q)) * static_cast<float>(numbers.Lanes(q));
     }
     const float endTerm = width > 20 ? 3.1f : 2.45f;
 
@@ -176,13 +187,19 @@ float InterpolateDep(const ParameterTables& tables, float flow, float time, int 
 
 float DischargePerCycle(AnalysisProject& project, const ParameterTables& tables, int g, int laneType,
                         float effectiveGreen, float laneWidth) {
+    ProjectNumbers numbers(project);
+    return DischargePerCycle(project, tables, g, laneType, effectiveGreen, laneWidth, numbers);
+}
+
+float DischargePerCycle(AnalysisProject& project, const ParameterTables& tables, int g, int laneType,
+                        float effectiveGreen, float laneWidth, ProjectNumbers& numbers) {
     LaneGroup& group = project.Groups[size_t(g)];
     const float ge = effectiveGreen;
     const float w = laneWidth;
     float n = 0.0f;
     switch (laneType) {
         case 1:
-            group.Fz = FormatSig(CityFactor(project, g), 4);
+            group.Fz = FormatSig(CityFactor(project, g, numbers), 4);
             n = ThroughLaneDischarge(ThroughRegressionFor(project, g), ge);
             break;
         case 2:
@@ -198,11 +215,11 @@ float DischargePerCycle(AnalysisProject& project, const ParameterTables& tables,
             break;
         case 4:
             group.Fz = QStringLiteral("1.0");
-            n = MixedLaneDischarge(project, tables, g);
+            n = MixedLaneDischarge(project, tables, g, numbers);
             break;
         case 5:
-            group.Fz = LeftTurnFactorText(project, g, ge);
-            n = LeftTurnDischarge(StrToInt(group.Lanes), project.Approaches[size_t(ApproachOf(g))].HasMedian, ge);
+            group.Fz = LeftTurnFactorText(project, g, ge, numbers);
+            n = LeftTurnDischarge(numbers.Lanes(g), project.Approaches[size_t(ApproachOf(g))].HasMedian, ge);
             break;
         case 6:
             group.Fz = QStringLiteral("1.0");
@@ -210,7 +227,7 @@ float DischargePerCycle(AnalysisProject& project, const ParameterTables& tables,
             break;
         case 7:
             group.Fz = QStringLiteral("1.0");
-            n = PermittedLeftDischarge(project, tables, g);
+            n = PermittedLeftDischarge(project, tables, g, numbers);
             break;
         default:
             // No discharge model (the motorcycle-only lane and larger codes).

@@ -6,6 +6,8 @@
 #include "analysis/AnalysisProject.h"
 #include "analysis/ParameterTables.h"
 
+class ProjectNumbers;
+
 // True for the lane types 1..7 that have a discharge model. Other codes (0,
 // 8 the motorcycle-only lane, or anything larger that was typed) have none:
 // such lane groups get no discharge, capacity or delay.
@@ -19,6 +21,9 @@ bool HasDischargeModel(int laneType);
 // or an opposing lane group without counts).
 float DischargePerCycle(AnalysisProject& project, const ParameterTables& tables, int g,
                         int laneType, float effectiveGreen, float laneWidth);
+// The same, reading the project's input texts through `numbers`.
+float DischargePerCycle(AnalysisProject& project, const ParameterTables& tables, int g,
+                        int laneType, float effectiveGreen, float laneWidth, ProjectNumbers& numbers);
 
 // Through-lane regressions A..D of an effective green (break points 55, 50,
 // 50, 50: the linear side above, the quadratic side at or below).
@@ -33,10 +38,14 @@ float LeftTurnDischarge(int lanes, bool hasMedian, float g);
 // N of a shared through/right mixed-traffic lane group (type 4): a small
 // fixed network over the traffic mix, between 0 and 140.
 float MixedLaneDischarge(const AnalysisProject& project, const ParameterTables& tables, int g);
+float MixedLaneDischarge(const AnalysisProject& project, const ParameterTables& tables, int g,
+                         ProjectNumbers& numbers);
 
 // N of a conflicting left-turn lane group (type 7): gap acceptance against
 // the opposing through traffic.
 float PermittedLeftDischarge(const AnalysisProject& project, const ParameterTables& tables, int g);
+float PermittedLeftDischarge(const AnalysisProject& project, const ParameterTables& tables, int g,
+                             ProjectNumbers& numbers);
 
 // DepTable interpolated at (opposing flow, available time) in the block of
 // `opposingLanes` (0 or 1 lanes: values 1..10, 2 or more: values 11..20);

@@ -1,7 +1,6 @@
 #include "analysis/PhaseGreens.h"
 
-#include <vector>
-
+#include "analysis/ProjectNumbers.h"
 #include "platform/Numbers.h"
 
 namespace {
@@ -15,18 +14,30 @@ int ConflictingMovement(int m) {
     return -1;
 }
 
+// A few movements or lane positions, in order, without a heap allocation.
+struct SmallList {
+    int items[5];
+    int count = 0;
+    SmallList() = default;
+    SmallList(std::initializer_list<int> list) {
+        for (int v : list) push_back(v);
+    }
+    void push_back(int v) { items[count++] = v; }
+    const int* begin() const { return items; }
+    const int* end() const { return items + count; }
+    bool empty() const { return count == 0; }
+};
+
 // Movements (in the order left, through, right) that a lane position serves.
-std::vector<int> ServedMovements(int a, int position, bool separated) {
-    std::vector<int> movements;
+SmallList ServedMovements(int a, int position, bool separated) {
+    SmallList movements;
     for (int turn : {TurnLeft, TurnThrough, TurnRight})
         if (PositionServesTurn(position, separated, turn)) movements.push_back(MovementIndex(a, turn));
     return movements;
 }
 
-}  // namespace
-
-bool IsMovementProtected(const AnalysisProject& project, int m) {
-    const int n = project.PhaseCount();
+bool IsProtected(const AnalysisProject& project, int m, ProjectNumbers& numbers) {
+    const int n = numbers.PhaseCount();
     if (m % 3 == TurnRight) return true;
     const int c = ConflictingMovement(m);
     for (int p = 0; p < n && p < kPhases; ++p)
@@ -34,34 +45,36 @@ bool IsMovementProtected(const AnalysisProject& project, int m) {
     return true;
 }
 
-namespace {
-
-void GreenOf(AnalysisProject& project, int g, const std::vector<int>& movements) {
-    const int n = project.PhaseCount();
+template <class Movements>
+void GreenOf(AnalysisProject& project, int g, const Movements& movements, ProjectNumbers& numbers) {
+    const int n = numbers.PhaseCount();
     int sum = 0;
     for (int p = 0; p < n && p < kPhases; ++p) {
         bool runs = false;
         for (int m : movements) runs = runs || project.PhaseMovements[p][m];
-        if (runs) sum += StrToInt(project.Phases[p].Green);
+        if (runs) sum += numbers.Green(p);
     }
     const float green = static_cast<float>(sum) + 3.5f;
     project.Groups[g].EffectiveGreen = FormatSig(green, 4);
 }
 
-}  // namespace
-
-void LaneGroupGreen(AnalysisProject& project, int g, std::initializer_list<int> movements) {
-    GreenOf(project, g, std::vector<int>(movements));
+// The texts of the lane-type codes 0..7, as QString::number writes them.
+QString CodeText(int code) {
+    static const QString texts[] = {
+        QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+        QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+    };
+    return texts[code];
 }
 
-void ClassifyLaneGroup(AnalysisProject& project, int g) {
+void Classify(AnalysisProject& project, int g, ProjectNumbers& numbers) {
     const int a = ApproachOf(g);
     const int position = PositionOf(g);
     ApproachData& ap = project.Approaches[a];
     LaneGroup& lg = project.Groups[g];
     const bool sep = ap.Separated;
-    const bool L = IsMovementProtected(project, MovementIndex(a, TurnLeft));
-    const bool T = IsMovementProtected(project, MovementIndex(a, TurnThrough));
+    const bool L = IsProtected(project, MovementIndex(a, TurnLeft), numbers);
+    const bool T = IsProtected(project, MovementIndex(a, TurnThrough), numbers);
 
     int code = 0;
     switch (position) {
@@ -82,14 +95,37 @@ void ClassifyLaneGroup(AnalysisProject& project, int g) {
         case 5: code = sep ? (T ? 4 : 0) : 6; break;
         case 6: code = sep ? 6 : 0; break;
     }
-    lg.LaneType = QString::number(code);
+    lg.LaneType = CodeText(code);
     lg.LaneTypeHint = LaneTypeName(code);
 
-    const std::vector<int> served = ServedMovements(a, position, sep);
-    if (!served.empty()) GreenOf(project, g, served);
+    const SmallList served = ServedMovements(a, position, sep);
+    if (!served.empty()) GreenOf(project, g, served, numbers);
+}
+
+}  // namespace
+
+bool IsMovementProtected(const AnalysisProject& project, int m) {
+    ProjectNumbers numbers(project);
+    return IsProtected(project, m, numbers);
+}
+
+void LaneGroupGreen(AnalysisProject& project, int g, std::initializer_list<int> movements) {
+    ProjectNumbers numbers(project);
+    GreenOf(project, g, movements, numbers);
+}
+
+void ClassifyLaneGroup(AnalysisProject& project, int g) {
+    ProjectNumbers numbers(project);
+    Classify(project, g, numbers);
 }
 
 void AssignPhaseGreens(AnalysisProject& project, int p) {
+    ProjectNumbers numbers(project);
+    AssignPhaseGreens(project, p, numbers);
+}
+
+void AssignPhaseGreens(AnalysisProject& project, int p, ProjectNumbers& numbers,
+                       std::bitset<kLaneGroups>* classified) {
     bool any = false;
     for (int m = 0; m < kMovements; ++m) any = any || project.PhaseMovements[p][m];
     if (!any) return;
@@ -97,7 +133,7 @@ void AssignPhaseGreens(AnalysisProject& project, int p) {
         if (!project.PhaseMovements[p][m]) continue;
         const int a = m / 3;
         const bool sep = project.Approaches[a].Separated;
-        std::vector<int> positions;
+        SmallList positions;
         switch (m % 3) {
             case TurnLeft:
                 positions = {0, 1};
@@ -111,6 +147,11 @@ void AssignPhaseGreens(AnalysisProject& project, int p) {
                 positions = {3, 5, sep ? 6 : 4};
                 break;
         }
-        for (int pos : positions) ClassifyLaneGroup(project, LaneGroupIndex(a, pos));
+        for (int pos : positions) {
+            const int g = LaneGroupIndex(a, pos);
+            if (classified && classified->test(size_t(g))) continue;
+            Classify(project, g, numbers);
+            if (classified) classified->set(size_t(g));
+        }
     }
 }

@@ -2,7 +2,10 @@
 // Lane types and effective greens from the phase plan.
 #include "analysis/AnalysisProject.h"
 
+#include <bitset>
 #include <initializer_list>
+
+class ProjectNumbers;
 
 // A movement is protected when no phase in use runs it together with its
 // conflicting movement (right turns always are; a movement in no phase is).
@@ -17,3 +20,10 @@ void ClassifyLaneGroup(AnalysisProject& project, int g);
 
 // Classifies the lane groups served by the movements of phase p (from 0).
 void AssignPhaseGreens(AnalysisProject& project, int p);
+// The same, reading the phase count and greens through `numbers`. With
+// `classified`, a lane group already marked there is left as it is, and every
+// lane group classified is marked: a classification reads the whole phase plan
+// and nothing that it writes, so classifying a lane group again in the same
+// pass would only write the same texts again.
+void AssignPhaseGreens(AnalysisProject& project, int p, ProjectNumbers& numbers,
+                       std::bitset<kLaneGroups>* classified = nullptr);

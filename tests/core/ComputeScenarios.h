@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <random>
 
 #include "analysis/AnalysisProject.h"
 #include "analysis/ParameterTables.h"
@@ -199,6 +200,86 @@ inline AnalysisProject FullProject() {
         p.VolumeTable[g][VolMotoRightBeside] = 5;
         p.PhfTable[g] = 85 + g % 16;
         p.PhfPercent[g] = p.PhfTable[g];
+    }
+    return p;
+}
+
+// A random project for comparing two ways of computing it: any phase plan and
+// settings, lane groups with random inputs and stale results, and now and
+// then what stops the command (a text that is no number, a lane group with
+// lanes but no counts, a cycle of 0 or one that a green reaches).
+inline AnalysisProject RandomProject(std::mt19937_64& rng) {
+    const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    const auto chance = [&](int percent) { return pick(1000) < percent * 10; };
+    const auto rare = [&](int perThousand) { return pick(1000) < perThousand; };
+    const auto decimal = [&](int lo, int hi, int places) {  // lo..hi with `places` decimals
+        int scale = 1;
+        for (int k = 0; k < places; ++k) scale *= 10;
+        return QString::number(lo + pick((hi - lo) * scale + 1) / double(scale), 'f', places);
+    };
+    const QString notANumber[] = {QStringLiteral("x"), QStringLiteral("1.0"), QStringLiteral("12a"),
+                                  QStringLiteral(""), QStringLiteral("3O")};
+
+    AnalysisProject p = NewProject();
+    p.Settings.CityIndex = pick(8);
+    p.Settings.SignalKind = pick(3) - (rare(50) ? 3 : 0);  // -1 now and then: no item
+    p.Settings.Coordinated = pick(2) - (rare(50) ? 2 : 0);
+    p.Settings.PedPhase = chance(20);
+    const int phases = 2 + pick(7);
+    p.Settings.PhaseCountText = QString::number(phases);
+    for (int ph = 0; ph < kPhases; ++ph) {
+        SetPhase(p, ph, pick(121), pick(6), pick(4));
+        for (int m = 0; m < kMovements; ++m) p.PhaseMovements[ph][m] = chance(25) ? 1 : 0;
+    }
+    SetCycle(p);
+    if (rare(30)) p.Settings.CycleText = QStringLiteral("0");
+    if (rare(30)) p.Settings.CycleText = decimal(3, 60, 1);
+    if (rare(10)) p.Settings.CycleText = notANumber[pick(5)];
+    if (rare(10)) p.Phases[size_t(pick(phases))].Green = notANumber[pick(5)];
+
+    for (ApproachData& ap : p.Approaches) {
+        ap.Separated = chance(70);
+        ap.HasMedian = chance(40);
+        ap.HasMotoArea = chance(30);
+        ap.MotoAreaDepth = decimal(5, 10, 1);
+        ap.MotoAreaOccupancy = QString::number(10 + pick(61));
+        if (rare(10)) ap.MotoAreaDepth = notANumber[pick(5)];
+        for (MotoBanFlag* f : {&ap.MotoBanLeftThrough, &ap.MotoBanThrough, &ap.MotoBanThroughRight})
+            f->Prohibited = chance(30);
+    }
+    for (int g = 0; g < kLaneGroups; ++g) {
+        LaneGroup& lg = p.Groups[size_t(g)];
+        const int pos = PositionOf(g);
+        const int most = MaxLanes(pos, p.Approaches[size_t(ApproachOf(g))].Separated);
+        lg.Lanes = QString::number(chance(80) && most > 0 ? 1 + pick(most) : 0);
+        if (rare(5)) lg.Lanes = notANumber[pick(5)];
+        lg.LaneWidth = decimal(2, 6, pick(3));
+        lg.LaneType = QString::number(chance(90) ? pick(8) : 8);  // what no phase serves keeps it
+        lg.ArrivalType = pick(6);
+        lg.AdjBusLane = chance(20);
+        lg.HasBusStop = chance(20);
+        lg.HasCurbParking = chance(30);
+        lg.ParkingRate = QString::number(pick(61));
+        if (rare(5)) lg.ParkingRate = notANumber[pick(5)];
+        lg.ConflictPeds = QString::number(pick(301));
+        lg.CornerStorage = QString::number(pick(11));
+        lg.Fg = chance(70) ? QStringLiteral("1.0") : decimal(0, 1, 2);
+        lg.Fb = chance(70) ? QStringLiteral("1.0") : QStringLiteral("0.88");
+        lg.Fs = chance(70) ? QStringLiteral("1.0") : decimal(0, 1, 2);  // stale, or refreshed alike
+        if (chance(30)) lg.Capacity = QString::number(pick(3000));
+        if (chance(30)) lg.VC = decimal(0, 2, 3);
+        VolumeRow& row = p.VolumeTable[size_t(g)];
+        int sum = 0;
+        for (int c = 0; c < 9; ++c) sum += row[size_t(c)] = chance(70) ? pick(300) : 0;
+        if (rare(10)) {
+            for (int c = 0; c < 9; ++c) row[size_t(c)] = 0;
+            sum = 0;
+        }
+        row[VolTotal] = sum;
+        row[VolUTurn] = pos == 0 && chance(20);
+        row[VolMotoThroughBeside] = pick(101);
+        row[VolMotoRightBeside] = pick(101);
+        p.PhfTable[size_t(g)] = 25 + pick(76);
     }
     return p;
 }

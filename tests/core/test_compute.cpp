@@ -6,7 +6,9 @@
 
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 
 #include "ComputeScenarios.h"
 #include "analysis/Compute.h"
@@ -43,6 +45,37 @@ QStringList ResultTexts(const AnalysisProject& p) {
             << g.LaneGroupLos;
     for (int i = 0; i < 5; ++i) out << p.ApproachDelay[i] << p.ApproachLos[i];
     return out;
+}
+
+// Everything a run of the command may leave behind: the file's bytes, the
+// hints and working values that the file does not hold, bit for bit.
+QStringList ComputedState(const AnalysisProject& p) {
+    const auto bits = [](double v) {
+        quint64 b;
+        std::memcpy(&b, &v, sizeof b);
+        return QString::number(b, 16);
+    };
+    QStringList out{QString::fromLatin1(AnalysisProjectBytes(p, Edition::Chinese).toHex())};
+    for (const LaneGroup& g : p.Groups) {
+        out << g.LaneTypeHint << QString::number(g.AdjBusLaneEnabled);
+        for (double v : {g.Work.fPA, g.Work.Rp, g.Work.m, g.Work.P, g.Work.PF, g.Work.X, g.Work.d1, g.Work.d2, g.Work.d})
+            out << bits(v);
+    }
+    for (const ApproachSum& s : p.ApproachSums) out << bits(s.VolumeTotal) << bits(s.DelaySum);
+    out << bits(p.IntersectionDelay);
+    return out;
+}
+
+// How a run of the command ended: normally, or with which error and message.
+QString RunOutcome(AnalysisProject& p, bool asWorded) {
+    try {
+        compute_detail::RunComputeCommand(p, Tables(), asWorded);
+    } catch (const ConversionError& e) {
+        return QStringLiteral("conversion: ") + e.message();
+    } catch (const FloatingPointError& e) {
+        return QStringLiteral("floating point: ") + e.message();
+    }
+    return QStringLiteral("done");
 }
 
 void ExpectNoInfinity(const AnalysisProject& p) {
@@ -340,6 +373,31 @@ TEST(ComputeCommand, OnePassStopsWhereRecomputingEveryPassStops) {
         EXPECT_EQ(written, c.passesWritten);
         ExpectNoInfinity(a);
     }
+}
+
+// The command as it runs (one full pass, each input text converted once)
+// against the command as worded (every pass in full, every text converted
+// where it is read), on random projects: the same failures at the same point
+// and the same texts and working values, also when run again on its own
+// results.
+TEST(ComputeCommand, OnePassEqualsTheMethodAsWordedOnRandomProjects) {
+    std::mt19937_64 rng(27);
+    QMap<QString, int> outcomes;
+    for (int k = 0; k < 800; ++k) {
+        SCOPED_TRACE(k);
+        AnalysisProject a = RandomProject(rng);
+        AnalysisProject b = a;
+        for (int run = 0; run < 2; ++run) {
+            const QString outcome = RunOutcome(a, false);
+            ASSERT_EQ(outcome, RunOutcome(b, true)) << run;
+            ASSERT_EQ(ComputedState(a), ComputedState(b)) << run;
+            ++outcomes[outcome.section(u':', 0, 0)];
+        }
+    }
+    // The set reaches the end and both kinds of failure often enough.
+    EXPECT_GT(outcomes.value(QStringLiteral("done")), 400);
+    EXPECT_GT(outcomes.value(QStringLiteral("conversion")), 150);
+    EXPECT_GT(outcomes.value(QStringLiteral("floating point")), 400);
 }
 
 TEST(ComputeCommand, ResultsNotReachedKeepTheirTexts) {
