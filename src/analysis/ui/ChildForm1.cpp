@@ -486,13 +486,20 @@ void TChiForm1::closeEvent(QCloseEvent* event) {
 // Report and compute
 
 void TChiForm1::WriteAnalysisReport() {
-    QString error;
-    if (!::WriteAnalysisReport(Project, ReportPath, FrameReportLogos(), CurrentEdition(), &error)) {
-        // The file keeps the page it held, and the browser goes on showing it.
-        ShowError(error);
-        return;
+    if (deferReport_) {
+        // Each step is shown as before; the browser loads only the last page.
+        deferredReport_ = Project;
+    } else if (!WriteReportOf(Project)) {
+        return;  // the browser goes on showing the page it showed
     }
     if (browser()) browser()->Navigate(ReportAddress(ReportPath).toString());
+}
+
+bool TChiForm1::WriteReportOf(const AnalysisProject& project) {
+    QString error;
+    if (::WriteAnalysisReport(project, ReportPath, FrameReportLogos(), CurrentEdition(), &error)) return true;
+    ShowError(error);  // the file keeps the page it held
+    return false;
 }
 
 void TChiForm1::btn_OKClick() {

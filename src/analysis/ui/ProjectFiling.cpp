@@ -28,7 +28,28 @@
 // changes is put in again by the later rows. The stored results are shown as
 // they were saved; nothing is computed. The frame then clears the marks the
 // filling left: an opened project counts as unchanged.
+// Every step that rewrites the report asks for it; the page is written once,
+// as the last step asked for it, also when a step fails and ends the filling.
 void TChiForm1::ShowOpenedProject(const ProjectFileContents& contents) {
+    deferReport_ = true;
+    try {
+        FillFromFile(contents);
+    } catch (...) {
+        WriteDeferredReport();
+        throw;
+    }
+    WriteDeferredReport();
+}
+
+void TChiForm1::WriteDeferredReport() {
+    deferReport_ = false;
+    if (!deferredReport_) return;
+    const AnalysisProject last = std::move(*deferredReport_);
+    deferredReport_.reset();
+    WriteReportOf(last);
+}
+
+void TChiForm1::FillFromFile(const ProjectFileContents& contents) {
     const AnalysisProject& file = contents.Analysis;
     LaneGroupTable* t = LaneTable;
     PhasePlanEditor* e = PhaseEditor;
