@@ -24,6 +24,13 @@
 #include "simulation/ui/TimingPlan.h"
 
 void PrepareWebEngineEnvironment() {
+    SetWebEngineEnvironment();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The schemes of our own pages must be known before the engine starts.
+    RegisterBrowserSchemes();
+}
+
+void SetWebEngineEnvironment() {
     // Chromium refuses to run its sandbox as root.
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -35,9 +42,6 @@ void PrepareWebEngineEnvironment() {
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
     if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--process-per-site");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    // The schemes of our own pages must be known before the engine starts.
-    RegisterBrowserSchemes();
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
