@@ -583,11 +583,6 @@ void LaneGroupTable::BuildLaneGroupControls() {
         u"坡度調整因素", u"公車站調整因素", u"路邊停車調整因素", u"交叉路口所在市區調整因素",
         u"衝突行人調整因素", u"有效時相長度", u"車道群車道容量", u"V/C", u"車隊比", u"延滯調整因素",
         u"車道群延滯", u"車道群服務水準"};
-    // The result edits are the only edits of their group boxes: one sheet
-    // for each box colours them all, where a sheet of every edit's own would
-    // be read 49 times per box.
-    for (QGroupBox* box : gbox_factor)
-        box->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; }").arg(editColour.name()));
     for (int g = 0; g < kLaneGroups; ++g) {
         const int x = ResultColumn(PositionOf(g));
         int top = 110;
@@ -597,6 +592,12 @@ void LaneGroupTable::BuildLaneGroupControls() {
             e->setReadOnly(true);
             e->setEnabled(false);
             e->setToolTip(QString::fromUtf16(hints[k]));
+            // The colour as a palette, as a style sheet would draw it (field
+            // and frame) without the sheet's rules kept for every cell.
+            QPalette pal = e->palette();
+            pal.setColor(QPalette::Base, editColour);
+            pal.setColor(QPalette::Window, editColour);
+            e->setPalette(pal);
         }
         for (int k = 0; k < 7; ++k, top += 26) {
             QLabel* l = (*resultLabels[k])[g];
