@@ -22,6 +22,10 @@ int RunApplication(int argc, char** argv, Edition edition);
 // Environment every process that shows web pages needs before the
 // application object exists (also used by the test programs).
 void PrepareWebEngineEnvironment();
+// Its environment variables alone: no sandbox for root, pages drawn by
+// software without OpenGL, one renderer process for the program's own pages;
+// each only where the user has not set it.
+void SetWebEngineEnvironment();
 
 // Registers the makers of the windows the frame makes by kind: the analysis
 // window, the simulation window and the file browser window.

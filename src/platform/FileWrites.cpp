@@ -1,8 +1,58 @@
 #include "platform/FileWrites.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/Edition.h"
+#include "platform/UserFolders.h"
+
+namespace {
+
+// The pages and pictures in the report folder are made anew at every start:
+// a new one has to take the place of the old one whole, but not to reach the
+// disk first, which takes far longer than writing it.
+bool IsScratchFile(const QString& path) {
+    return (QFileInfo(path).absolutePath() + u'/').startsWith(ReportFolder());
+}
+
+// Writes a new file beside `path` and renames it over `path`; the reason of
+// a failure in `err`.
+bool WriteBesideAndRename(const QString& path, const QByteArray& bytes, int* err) {
+    const QByteArray target = QFile::encodeName(path);
+    struct stat existing {};
+    const bool exists = ::stat(target.constData(), &existing) == 0;
+    QByteArray temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temp = target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        *err = errno;
+        return false;
+    }
+    *err = 0;
+    if (exists) ::fchmod(fd, existing.st_mode & 07777);  // as the file it replaces
+    for (qsizetype done = 0; !*err && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) *err = n < 0 ? errno : ENOSPC;
+        else done += n;
+    }
+    if (::close(fd) != 0 && !*err) *err = errno;
+    if (!*err && ::rename(temp.constData(), target.constData()) != 0) *err = errno;
+    if (*err) ::unlink(temp.constData());
+    return !*err;
+}
+
+}  // namespace
 
 QString FileWriteFailureText(const QString& path, const QString& reason) {
     return EditionText(u"無法寫入檔案 %1：%2", "Cannot write the file %1: %2").arg(path, reason);
@@ -13,6 +63,12 @@ std::runtime_error CannotCreateFile(const QString& path) {
 }
 
 bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error, WhereNoNewFile noNewFile) {
+    if (IsScratchFile(path)) {
+        int err = 0;
+        if (WriteBesideAndRename(path, bytes, &err)) return true;
+        if (error) *error = FileWriteFailureText(path, qt_error_string(err));
+        return false;
+    }
     QSaveFile file(path);
     file.setDirectWriteFallback(noNewFile == WhereNoNewFile::WriteInPlace);
     // Unbuffered and written until all is in, so that a write that stops

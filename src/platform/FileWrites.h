@@ -14,7 +14,9 @@ enum class WhereNoNewFile { Fail, WriteInPlace };
 
 // Writes `bytes` to `path` through a new file beside it that then takes its
 // place, so that `path` holds either what it held before or all of `bytes`,
-// never a part. Where the folder takes no new file, `noNewFile` may let it
+// never a part. The new file reaches the disk before it takes the place,
+// except in the report folder, whose pages and pictures are made anew at
+// every start. Where the folder takes no new file, `noNewFile` may let it
 // write into `path` itself instead. False when that fails; `error`, when
 // given, then holds FileWriteFailureText with the reason.
 bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error = nullptr,

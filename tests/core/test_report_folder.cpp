@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTime>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "analysis/ReportFiles.h"
 #include "platform/Big5.h"
 #include "platform/Edition.h"
+#include "platform/FileWrites.h"
 #include "platform/ReportFolderSweep.h"
 #include "platform/UserFolders.h"
 
@@ -145,4 +147,42 @@ TEST(ReportFolder, PageThatCannotBeWrittenLeavesThePreviousOneWhole) {
     // With room again the page is replaced.
     ASSERT_TRUE(WriteAnalysisReport(project, path, {}, Edition::Chinese, &error));
     EXPECT_TRUE(FromBig5(ReadAll(path)).contains(QStringLiteral("李大華")));
+}
+
+// A page or picture replaced in the report folder: the new bytes whole, the
+// file's permissions kept, nothing left beside it; a new file gets the
+// permissions every new file gets. A file elsewhere is written the same way.
+TEST(ReportFolder, AReplacedFileKeepsItsPermissionsAndLeavesNothingBeside) {
+    ASSERT_TRUE(EnsurePrivateFolder(ReportFolder()));
+    const QString page = ReportFolder() + QStringLiteral("kept.htm");
+    WriteFile(page, "old");
+    ASSERT_TRUE(QFile::setPermissions(page, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    QString error;
+    ASSERT_TRUE(WriteFileWhole(page, "new page", &error)) << error.toStdString();
+    EXPECT_EQ(ReadAll(page), QByteArray("new page"));
+    const auto ownerGroupOther = QFileDevice::Permissions(0x7077);
+    EXPECT_EQ(QFile::permissions(page) & ownerGroupOther,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+
+    const QString fresh = ReportFolder() + QStringLiteral("fresh.bmp");
+    const QString plain = ReportFolder() + QStringLiteral("plain.bmp");
+    ASSERT_TRUE(WriteFileWhole(fresh, "BM"));
+    WriteFile(plain, "BM");
+    EXPECT_EQ(QFile::permissions(fresh), QFile::permissions(plain));
+    EXPECT_EQ(QDir(ReportFolder()).entryList({QStringLiteral("kept.htm*"), QStringLiteral("fresh.bmp*")}, QDir::Files),
+              (QStringList{QStringLiteral("fresh.bmp"), QStringLiteral("kept.htm")}));
+
+    QTemporaryDir elsewhere;
+    const QString other = elsewhere.filePath(QStringLiteral("project.ZUL"));
+    WriteFile(other, "old");
+    ASSERT_TRUE(WriteFileWhole(other, "new project", &error)) << error.toStdString();
+    EXPECT_EQ(ReadAll(other), QByteArray("new project"));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{QStringLiteral("project.ZUL")});
+
+    // A folder that is gone: the path and the reason, nothing made.
+    const QString gone = ReportFolder() + QStringLiteral("gone/page.htm");
+    EXPECT_FALSE(WriteFileWhole(gone, "x", &error));
+    EXPECT_TRUE(error.contains(gone)) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("No such file or directory"))) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(ReportFolder() + QStringLiteral("gone")));
 }

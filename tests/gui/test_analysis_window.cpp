@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -508,6 +510,36 @@ TEST_F(AnalysisWindowTest, LaneGroupTableStartsAsANewProject) {
     EXPECT_EQ(t->lab_lgdelay[9]->text(), QStringLiteral("0"));
     EXPECT_TRUE(t->lab_lglos[9]->text().isEmpty());
     EXPECT_EQ(t->page_geo->tabText(2), QStringLiteral("北向↑"));
+}
+
+// The result cells are drawn in their colours and every window shows the
+// same pictures of the lane positions, in both states of each approach.
+TEST_F(AnalysisWindowTest, ResultCellsKeepTheirColoursAndEveryWindowTheSamePictures) {
+    TChiForm1* first = New();
+    TChiForm1* second = New();
+    for (TChiForm1* w : {first, second}) {
+        LaneGroupTable* t = w->LaneTable;
+        for (int g : {0, 13, 27}) {
+            for (QLineEdit* e : {t->edt_discharge[g], t->edt_Fv[g], t->edt_Fp[g]}) {
+                const QImage cell = e->grab().toImage();
+                EXPECT_EQ(cell.pixelColor(cell.width() - 5, cell.height() / 2), QColor(255, 188, 155)) << g;
+            }
+            const QImage green = t->lab_effgreen[g]->grab().toImage();
+            EXPECT_EQ(green.pixelColor(green.width() - 3, green.height() / 2), QColor(128, 255, 128)) << g;
+        }
+    }
+    LaneGroupTable* a = first->LaneTable;
+    LaneGroupTable* b = second->LaneTable;
+    for (int k = 0; k < kApproaches; ++k) {
+        const QImage picture = a->Img_sep[k]->pixmap().toImage();
+        EXPECT_FALSE(picture.isNull());
+        EXPECT_NE(picture, a->Img_nosep[k]->pixmap().toImage());
+        EXPECT_EQ(picture, b->Img_sep[k]->pixmap().toImage());
+        EXPECT_EQ(a->Img_nosep[k]->pixmap().toImage(), b->Img_nosep[k]->pixmap().toImage());
+        EXPECT_EQ(a->Img_sepa[k]->pixmap().toImage(), b->Img_sepa[k]->pixmap().toImage());
+        EXPECT_EQ(a->Img_nosepa[k]->pixmap().toImage(), b->Img_nosepa[k]->pixmap().toImage());
+        EXPECT_EQ(a->Img_sepa[k]->pixmap().size(), QSize(407, 57));
+    }
 }
 
 TEST_F(AnalysisWindowTest, LaneGroupCellsEditTheirProjectFields) {

@@ -383,6 +383,21 @@ TEST_F(CompareDialogTest, PrintRunsTheBrowsersPrintCommandInTheChineseProgramOnl
     EXPECT_TRUE(browser()->execCalls.isEmpty());
 }
 
+// The dialog is made at start-up with the other forms; its web view, and with
+// it the web engine, only when the dialog is first shown.
+TEST(CompareDialogBrowser, MakesItsWebViewWhenTheDialogIsFirstShown) {
+    TCompareForm form;
+    auto* web = qobject_cast<WebBrowser*>(form.WebBrowser1);
+    ASSERT_NE(web, nullptr);
+    EXPECT_FALSE(web->HasView());
+    EXPECT_TRUE(web->LocationURL().isEmpty());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(web->HasView());
+    EXPECT_TRUE(web->view()->isVisible());
+    EXPECT_EQ(web->view()->parentWidget(), web);
+}
+
 // With the real browser: nothing to print before a comparison; afterwards the
 // printer dialog at 300 dpi; a press that stops leaves the earlier page, and
 // printing it to a file gives a PDF of the table.

@@ -567,3 +567,33 @@ TEST_F(FrameTestBase, ExceptionEscapingAHandlerIsShownAndTheProgramGoesOn) {
     EXPECT_EQ(t.handled, 5);
     EXPECT_EQ(recorder->boxes.size(), 5);
 }
+
+// The web engine's setup: no sandbox for root, pages drawn by software without
+// OpenGL and one renderer process for the program's own pages; what the user
+// has set, even to nothing, stays.
+TEST(WebEngineEnvironment, SoftwareDrawingAndOneRendererUnlessTheUserSetsOtherwise) {
+    const char* names[] = {"QT_QUICK_BACKEND", "QT_XCB_GL_INTEGRATION", "QTWEBENGINE_CHROMIUM_FLAGS"};
+    QList<QPair<bool, QByteArray>> saved;
+    for (const char* name : names) saved.append({qEnvironmentVariableIsSet(name), qgetenv(name)});
+
+    for (const char* name : names) qunsetenv(name);
+    SetWebEngineEnvironment();
+    EXPECT_EQ(qgetenv("QT_QUICK_BACKEND"), QByteArray("software"));
+    EXPECT_EQ(qgetenv("QT_XCB_GL_INTEGRATION"), QByteArray("none"));
+    EXPECT_EQ(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), QByteArray("--process-per-site"));
+    if (::geteuid() == 0) EXPECT_FALSE(qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"));
+
+    qputenv("QT_QUICK_BACKEND", "rhi");
+    qputenv("QT_XCB_GL_INTEGRATION", "xcb_egl");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "");
+    SetWebEngineEnvironment();
+    EXPECT_EQ(qgetenv("QT_QUICK_BACKEND"), QByteArray("rhi"));
+    EXPECT_EQ(qgetenv("QT_XCB_GL_INTEGRATION"), QByteArray("xcb_egl"));
+    EXPECT_TRUE(qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"));
+    EXPECT_TRUE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").isEmpty());
+
+    for (int i = 0; i < 3; ++i) {
+        if (saved[i].first) qputenv(names[i], saved[i].second);
+        else qunsetenv(names[i]);
+    }
+}

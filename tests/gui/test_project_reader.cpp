@@ -18,12 +18,15 @@
 #include <functional>
 #include <optional>
 
+#include "analysis/AnalysisReport.h"
 #include "analysis/LaneGeometry.h"
 #include "analysis/PhasePlan.h"
 #include "analysis/ReportFiles.h"
 #include "analysis/ui/LaneGroupTable.h"
 #include "analysis/ui/PhasePlanEditor.h"
+#include "app/Frame.h"
 #include "compare/CompareCase.h"
+#include "platform/UserFolders.h"
 #include "platform/ui/CanvasImage.h"
 #include "platform/ui/RadioChoice.h"
 #include "project/ProjectFile.h"
@@ -355,6 +358,45 @@ TEST_F(ProjectReaderTest, LaneCountsDecideTheFieldsAndTheWaitingArea) {
     EXPECT_FALSE(t->gbox_mstop[1]->isHidden());
     EXPECT_EQ(t->UD_lanes[3]->position(), 1);
     EXPECT_EQ(t->UD_lanwid[3]->position(), 325);
+}
+
+// Filling the window replays the project's steps, each asking for the report:
+// the page the window shows is the project as opened, byte for byte.
+TEST_F(ProjectReaderTest, TheOpenedWindowShowsThePageOfTheProjectAsOpened) {
+    for (Edition e : {Edition::Chinese, Edition::English}) {
+        SetEdition(e);
+        TChiForm1* w = Open(Bytes(DistinctProject()));
+        ASSERT_NE(w, nullptr);
+        QFile page(w->ReportPath);
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        EXPECT_EQ(page.readAll(), ToBig5(AnalysisReportText(w->Project, w->ReportPath, FrameReportLogos(), e)));
+        EXPECT_EQ(BrowserOf(w)->navigations.last(), ReportAddress(w->ReportPath).toString());
+        EXPECT_TRUE(recorder->boxes.isEmpty());
+    }
+}
+
+// A report folder that cannot be written is told when the window is made and
+// once for its filling, not at every step of the filling.
+TEST_F(ProjectReaderTest, AReportFolderThatCannotBeWrittenIsToldOnceForTheFilling) {
+    AnalysisProject p = DistinctProject();
+    for (auto& phase : p.PhaseMovements) phase.fill(0);  // no diagram to write
+    const QByteArray bytes = Bytes(p);
+    // A file stands where the folder should be.
+    const QString folder = ReportFolder().chopped(1);
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    recorder->boxes.clear();
+    TChiForm1* w = Open(bytes);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(recorder->boxes.size(), 2);
+    for (const auto& box : recorder->boxes) {
+        EXPECT_EQ(box.caption, QStringLiteral("錯誤訊息視窗"));
+        EXPECT_TRUE(box.text.contains(w->ReportPath)) << box.text.toStdString();
+    }
+    EXPECT_EQ(w->cbo_pos->currentIndex(), 3);  // filled all the same
+    QFile::remove(folder);
 }
 
 // Any mode token but 0 opens an analysis project.

@@ -253,6 +253,36 @@ TEST_F(InstalledLogosWindowTest, EveryPictureOfTheReportLoads) {
     }
 }
 
+// Four windows made one after the other, their pages drawn by one renderer
+// process: each shows its own report, naming its own phase diagrams.
+TEST_F(InstalledLogosWindowTest, FourWindowsEachShowTheirOwnReport) {
+    TChiForm1* first = NewWindowWithReport();
+    ASSERT_NE(first, nullptr);
+    QList<TChiForm1*> windows{first};
+    for (int n = 0; n < 3; ++n) {
+        frame->FileNew();
+        auto* w = qobject_cast<TChiForm1*>(frame->ActiveChild());
+        ASSERT_NE(w, nullptr);
+        QSignalSpy loaded(w->browser(), &Browser::NavigateComplete);
+        ASSERT_TRUE(!loaded.isEmpty() || loaded.wait(60000));
+        windows << w;
+    }
+    QStringList reports;
+    for (TChiForm1* w : windows) {
+        auto* web = qobject_cast<WebBrowser*>(w->browser());
+        ASSERT_NE(web, nullptr);
+        EXPECT_EQ(web->LocationURL(), ReportAddress(w->ReportPath).toString());
+        const QString own = PhaseDiagramFileName(w->ReportPath, 1);
+        EXPECT_TRUE(Evaluate(web->page(), QStringLiteral("document.documentElement.outerHTML.includes('%1')").arg(own))
+                        .toBool())
+            << own.toStdString();
+        reports << w->ReportPath;
+    }
+    reports.removeDuplicates();
+    EXPECT_EQ(reports.size(), 4);
+    EXPECT_TRUE(recorder->boxes.isEmpty());
+}
+
 // Pictures of an analysis window showing its report with the logos, as it
 // opens, with the report pane drawn up, and scrolled to its phase pictures.
 // Run by hand under a display:

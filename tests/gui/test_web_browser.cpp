@@ -10,6 +10,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
@@ -76,6 +77,63 @@ TEST(WebBrowser, ShowsBig5ReportWithoutCharsetAndReportsItsFileLocation) {
                 QStringLiteral("<html><head><title>第二版</title></head><body>車道群</body>"));
     ASSERT_TRUE(WaitForLoad(browser, [&] { browser.Navigate(path); }));
     EXPECT_EQ(browser.view()->title(), QStringLiteral("第二版"));
+}
+
+// The engine's view is made when the browser is first shown or asked for a
+// page, not with the widget; what needs no page makes none.
+TEST(WebBrowser, MakesItsViewWhenFirstShownOrAskedForAPage) {
+    WebBrowser unused;
+    unused.GoBack();
+    unused.GoForward();
+    unused.Refresh();
+    unused.Stop();
+    unused.ExecWB(BrowserCommand::Print, BrowserOption::AskUser);
+    EXPECT_TRUE(unused.LocationURL().isEmpty());
+    EXPECT_FALSE(unused.HasView());
+
+    WebBrowser shown;
+    shown.resize(300, 200);
+    shown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    ASSERT_TRUE(shown.HasView());
+    EXPECT_TRUE(shown.view()->isVisible());
+
+    const QString path = WriteReport(QStringLiteral("made_on_navigate.htm"), kReportHtml);
+    WebBrowser navigated;
+    ASSERT_TRUE(WaitForLoad(navigated, [&] { navigated.Navigate(path); }));
+    EXPECT_TRUE(navigated.HasView());
+    EXPECT_EQ(navigated.view()->title(), QStringLiteral("分析報表"));
+}
+
+// Pages asked for one after another in one go (a window being filled from a
+// file rewrites its report at every step): the first is loaded at once, of
+// the others only the last, when the program waits again.
+TEST(WebBrowser, OfPagesAskedForInOneGoOnlyTheLastIsLoadedAfterTheFirst) {
+    const QString first = WriteReport(QStringLiteral("go_first.htm"),
+                                      QStringLiteral("<html><head><title>一</title></head><body>一</body></html>"));
+    const QString between = WriteReport(QStringLiteral("go_between.htm"),
+                                        QStringLiteral("<html><head><title>二</title></head><body>二</body></html>"));
+    const QString last = WriteReport(QStringLiteral("go_last.htm"),
+                                     QStringLiteral("<html><head><title>三</title></head><body>三</body></html>"));
+    WebBrowser browser;
+    QStringList started;
+    QObject::connect(browser.page(), &QWebEnginePage::loadingChanged, &browser,
+                     [&](const QWebEngineLoadingInfo& info) {
+                         if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+                             started << info.url().toString();
+                     });
+    browser.Navigate(first);
+    browser.Navigate(between);
+    browser.Navigate(last);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.view()->title() == QStringLiteral("三"); }, 20000));
+    QTest::qWait(300);
+    EXPECT_EQ(browser.LocationURL(), QUrl::fromLocalFile(last).toString());
+    EXPECT_EQ(browser.view()->title(), QStringLiteral("三"));
+    for (const QString& url : started) EXPECT_FALSE(url.endsWith(QLatin1String("go_between.htm"))) << url.toStdString();
+
+    // A page asked for later, on its own, is loaded at once again.
+    ASSERT_TRUE(WaitForLoad(browser, [&] { browser.Navigate(between); }));
+    EXPECT_EQ(browser.view()->title(), QStringLiteral("二"));
 }
 
 TEST(WebBrowser, RunsNoScript) {

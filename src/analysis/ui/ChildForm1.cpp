@@ -491,18 +491,26 @@ void TChiForm1::closeEvent(QCloseEvent* event) {
 // Report and compute
 
 void TChiForm1::WriteAnalysisReport() {
-    QString error;
-    if (!::WriteAnalysisReport(Project, ReportPath, FrameReportLogos(), CurrentEdition(), &error)) {
-        // The file keeps the page it held, and the browser goes on showing it.
-        ShowError(error);
-        return;
+    if (deferReport_) {
+        // Each step is shown as before; the page and its pictures are written
+        // once, when the filling ends, and the browser loads only the last page.
+        deferredReport_ = Project;
+    } else {
+        if (!WriteReportOf(Project)) return;  // the browser goes on showing the page it showed
+        // Every phase picture the page names is beside it before it is shown.
+        // A picture that cannot be written stops here, as a movement button
+        // does: the error reaches whoever shows escaped errors, and the
+        // browser goes on showing the page it showed.
+        PhaseEditor->WriteReportDiagrams(Project.PhaseCount());
     }
-    // Every phase picture the page names is beside it before it is shown. A
-    // picture that cannot be written stops here, as a movement button does:
-    // the error reaches whoever shows escaped errors, and the browser goes on
-    // showing the page it showed.
-    PhaseEditor->WriteReportDiagrams(Project.PhaseCount());
     if (browser()) browser()->Navigate(ReportAddress(ReportPath).toString());
+}
+
+bool TChiForm1::WriteReportOf(const AnalysisProject& project) {
+    QString error;
+    if (::WriteAnalysisReport(project, ReportPath, FrameReportLogos(), CurrentEdition(), &error)) return true;
+    ShowError(error);  // the file keeps the page it held
+    return false;
 }
 
 void TChiForm1::btn_OKClick() {

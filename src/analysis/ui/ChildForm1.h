@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "analysis/AnalysisProject.h"
 #include "analysis/ParameterTables.h"
@@ -185,6 +186,13 @@ protected:
 
 private:
     bool destroying_ = false;  // set while the destructor deletes the controls
+    // Filling the window from a file asks for the report at every step: the
+    // page is written once, at the end, as the last step asked for it.
+    void FillFromFile(const ProjectFileContents& contents);
+    bool WriteReportOf(const AnalysisProject& project);
+    void WriteDeferredReport(bool withPictures);
+    bool deferReport_ = false;
+    std::optional<AnalysisProject> deferredReport_;
     void BuildLayout();
     void BuildHeaderPanel();
     void BuildFilePanel();

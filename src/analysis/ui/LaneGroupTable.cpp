@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -51,9 +53,19 @@ QLabel* MakeRowHeading(QWidget* parent, const QString& text, int x, int y, int c
     const int width = cellsLeft - 4 - x;
     // Fonts here are wider than the ones the layout was drawn for: shrink a
     // heading that would otherwise be cut off by the first column of cells.
+    // Every window has the same headings: each size is found once.
+    static QHash<QString, qreal> fitted;
     QFont f = l->font();
-    while (QFontMetrics(f).horizontalAdvance(text) > width && f.pointSizeF() > 6.0) {
-        f.setPointSizeF(f.pointSizeF() - 0.5);
+    const QString key = f.key() + u' ' + QString::number(width) + u' ' + text;
+    auto it = fitted.constFind(key);
+    if (it == fitted.constEnd()) {
+        QFont fit = f;
+        while (QFontMetrics(fit).horizontalAdvance(text) > width && fit.pointSizeF() > 6.0)
+            fit.setPointSizeF(fit.pointSizeF() - 0.5);
+        it = fitted.insert(key, fit.pointSizeF());
+    }
+    if (*it != f.pointSizeF()) {
+        f.setPointSizeF(*it);
         l->setFont(f);
     }
     l->setGeometry(x, y - 2, width, 20);
@@ -98,9 +110,15 @@ QPixmap LanePicture(bool separated, int width, int fullHeight, int drawnHeight) 
 }
 
 QLabel* MakePicture(QWidget* parent, bool separated, int x, int y, int w, int h, int drawnHeight) {
+    // Every window shows the same four pictures: each is drawn once.
+    static QHash<QString, QImage> drawn;
+    const QString key = QStringLiteral("%1 %2 %3 %4 ").arg(separated).arg(w).arg(h).arg(drawnHeight) +
+                        QGuiApplication::font().key();
+    auto it = drawn.constFind(key);
+    if (it == drawn.constEnd()) it = drawn.insert(key, LanePicture(separated, w, h, drawnHeight).toImage());
     auto* l = new QLabel(parent);
     l->setGeometry(x, y, w, h);
-    l->setPixmap(LanePicture(separated, w, h, drawnHeight));
+    l->setPixmap(QPixmap::fromImage(*it));
     return l;
 }
 
@@ -574,7 +592,12 @@ void LaneGroupTable::BuildLaneGroupControls() {
             e->setReadOnly(true);
             e->setEnabled(false);
             e->setToolTip(QString::fromUtf16(hints[k]));
-            e->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; }").arg(editColour.name()));
+            // The colour as a palette, as a style sheet would draw it (field
+            // and frame) without the sheet's rules kept for every cell.
+            QPalette pal = e->palette();
+            pal.setColor(QPalette::Base, editColour);
+            pal.setColor(QPalette::Window, editColour);
+            e->setPalette(pal);
         }
         for (int k = 0; k < 7; ++k, top += 26) {
             QLabel* l = (*resultLabels[k])[g];

@@ -28,9 +28,32 @@
 // its separation before its lane counts are put in. What that handling
 // changes is put in again by the later rows. The stored results are shown as
 // they were saved; nothing is computed. The frame then clears the marks the
-// filling left: an opened project counts as unchanged. The pages written on
-// the way get their phase pictures only with the last one.
+// filling left: an opened project counts as unchanged.
+// Every step that rewrites the report asks for it; the page is written once,
+// as the last step asked for it, also when a step fails and ends the filling;
+// its phase pictures follow it when the filling has ended whole.
 void TChiForm1::ShowOpenedProject(const ProjectFileContents& contents) {
+    deferReport_ = true;
+    try {
+        FillFromFile(contents);
+    } catch (...) {
+        WriteDeferredReport(false);
+        throw;
+    }
+    WriteDeferredReport(true);
+}
+
+void TChiForm1::WriteDeferredReport(bool withPictures) {
+    deferReport_ = false;
+    if (!deferredReport_) return;
+    const AnalysisProject last = std::move(*deferredReport_);
+    deferredReport_.reset();
+    // A page that cannot be written gets no pictures; a picture that cannot
+    // be written ends the opening as a failed step does.
+    if (WriteReportOf(last) && withPictures) PhaseEditor->WriteReportDiagrams(last.PhaseCount());
+}
+
+void TChiForm1::FillFromFile(const ProjectFileContents& contents) {
     const AnalysisProject& file = contents.Analysis;
     LaneGroupTable* t = LaneTable;
     PhasePlanEditor* e = PhaseEditor;

@@ -18,6 +18,7 @@
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
 #include <memory>
+#include <utility>
 
 #include "platform/Edition.h"
 #include "platform/FileWrites.h"
@@ -206,31 +207,62 @@ QUrl WebBrowser::AddressFor(const QString& input) {
 WebBrowser::WebBrowser(QWidget* parent) : Browser(parent), home_(QDir::homePath()) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+}
+
+WebBrowser::~WebBrowser() = default;
+
+QWebEngineView* WebBrowser::MakeView() {
+    if (view_) return view_;
     view_ = new QWebEngineView(this);
     view_->setPage(new BrowserPage(SharedProfile(), view_));
     view_->setContextMenuPolicy(Qt::NoContextMenu);
-    layout->addWidget(view_);
+    layout()->addWidget(view_);
     connect(view_->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
         if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus ||
             info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
             emit NavigateComplete(LocationURL());
     });
+    return view_;
 }
 
-WebBrowser::~WebBrowser() = default;
+QWebEngineView* WebBrowser::view() const { return const_cast<WebBrowser*>(this)->MakeView(); }
 
-QWebEnginePage* WebBrowser::page() const { return view_->page(); }
+QWebEnginePage* WebBrowser::page() const { return view()->page(); }
+
+void WebBrowser::showEvent(QShowEvent* event) {
+    MakeView();
+    Browser::showEvent(event);
+}
 
 void WebBrowser::load(const QUrl& url) {
-    if (url.isValid()) view_->load(url);
+    if (url.isValid()) MakeView()->load(url);
 }
 
-void WebBrowser::Navigate(const QString& url) { load(AddressFor(url)); }
+void WebBrowser::Navigate(const QString& url) {
+    // A page is loaded at once; pages asked for after it in one go (a window
+    // being filled from a file rewrites its report at every step) are loaded
+    // once, the last of them, as soon as the program waits for input again.
+    const QUrl target = AddressFor(url);
+    if (!target.isValid()) return;
+    if (burst_) {
+        pending_ = target;
+        return;
+    }
+    burst_ = true;
+    load(target);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            burst_ = false;
+            if (pending_.isValid()) load(std::exchange(pending_, QUrl()));
+        },
+        Qt::QueuedConnection);
+}
 
 void WebBrowser::ExecWB(int command, int option) {
     // With no page shown there is nothing to print, preview or save: the
     // commands do nothing and ask nothing.
-    if (view_->url().isEmpty()) return;
+    if (!view_ || view_->url().isEmpty()) return;
     switch (command) {
     case BrowserCommand::Print: Print(option != BrowserOption::DontAsk); break;
     case BrowserCommand::PrintPreview: PrintPreview(); break;
@@ -268,7 +300,7 @@ void WebBrowser::printOn(QPrinter* printer) {
                  [this](bool ok) { emit PrintFinished(ok); });
         return;
     }
-    view_->print(printer);
+    view()->print(printer);
 }
 
 void WebBrowser::startPrinter(QPrinter* printer) const {
@@ -278,7 +310,7 @@ void WebBrowser::startPrinter(QPrinter* printer) const {
 }
 
 QString WebBrowser::DocumentName() const {
-    return PrintDocumentName(view_->title(), view_->url(), QUrl(LocationURL()));
+    return PrintDocumentName(view()->title(), view()->url(), QUrl(LocationURL()));
 }
 
 void WebBrowser::Print(bool askUser) {
@@ -293,7 +325,7 @@ void WebBrowser::Print(bool askUser) {
     if (printer->outputFormat() != QPrinter::PdfFormat || printer->outputFileName().isEmpty()) {
         // The engine prints asynchronously; the printer lives until it is done.
         auto conn = std::make_shared<QMetaObject::Connection>();
-        *conn = connect(view_, &QWebEngineView::printFinished, this, [this, printer, conn](bool ok) {
+        *conn = connect(view(), &QWebEngineView::printFinished, this, [this, printer, conn](bool ok) {
             disconnect(*conn);
             emit PrintFinished(ok);
         });
@@ -317,8 +349,8 @@ void WebBrowser::paintPreview(QPrinter* printer) {
     if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
         writePdf(printer->outputFileName(), printer->pageLayout(), printer->pageRanges(), finish);
     } else {
-        conn = connect(view_, &QWebEngineView::printFinished, &loop, finish);
-        view_->print(printer);
+        conn = connect(view(), &QWebEngineView::printFinished, &loop, finish);
+        view()->print(printer);
     }
     if (!done) loop.exec();
     disconnect(conn);
@@ -343,13 +375,23 @@ void WebBrowser::SaveAsPdf(const QString& path) {
     writePdf(path, ExportPageLayout(), {}, [this, path](bool ok) { emit PdfSaved(path, ok); });
 }
 
-void WebBrowser::GoBack() { view_->back(); }
-void WebBrowser::GoForward() { view_->forward(); }
+// Before the first page there is no history, nothing to reload or stop.
+void WebBrowser::GoBack() {
+    if (view_) view_->back();
+}
+void WebBrowser::GoForward() {
+    if (view_) view_->forward();
+}
 void WebBrowser::GoHome() { Navigate(home_); }
-void WebBrowser::Refresh() { view_->reload(); }
-void WebBrowser::Stop() { view_->stop(); }
+void WebBrowser::Refresh() {
+    if (view_) view_->reload();
+}
+void WebBrowser::Stop() {
+    if (view_) view_->stop();
+}
 
 QString WebBrowser::LocationURL() const {
+    if (!view_) return QString();
     const QUrl url = view_->url();
     if (url.scheme() == QLatin1String(kLocalPageScheme))
         return QUrl::fromLocalFile(LocalPathOfPageUrl(url)).toString();

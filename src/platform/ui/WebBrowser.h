@@ -16,6 +16,10 @@ class QPrinter;
 // nothing remote from a local page, shows the system's own pages (report
 // folder, application-data folder, program folder) through the local-page
 // scheme as Big5, and lists local folders itself.
+//
+// The engine's view is made when the browser is first shown or first asked
+// to do anything with a page, not with the widget: a dialog made at start-up
+// starts no web engine until it is opened.
 class WebBrowser : public Browser {
     Q_OBJECT
 public:
@@ -43,9 +47,11 @@ public:
     void SetHomeUrl(const QString& url);
     QString HomeUrl() const;
 
-    // The engine's view and page, for tests and for printing.
-    QWebEngineView* view() const { return view_; }
+    // The engine's view and page, for tests and for printing (made on first use).
+    QWebEngineView* view() const;
     QWebEnginePage* page() const;
+    // Whether the view has been made yet.
+    bool HasView() const { return view_ != nullptr; }
 
     // The profile every embedded browser shares (settings, scheme handlers,
     // request filter are installed on it once).
@@ -56,7 +62,11 @@ public:
     // local-page scheme, local folders through the folder-listing scheme.
     static QUrl AddressFor(const QString& text);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    QWebEngineView* MakeView();
     void load(const QUrl& url);
     // Sets `printer` up as printing starts: the kept printer setting, the
     // print resolution and the page's name.
@@ -70,4 +80,6 @@ private:
 
     QWebEngineView* view_ = nullptr;
     QString home_;
+    bool burst_ = false;  // a page was loaded in this go
+    QUrl pending_;        // the last page asked for after it
 };

@@ -1,0 +1,315 @@
+// Opening a project and starting the frame, each against a bare Qt WebEngine
+// program doing the same page work, in fresh processes, as ratios.
+//
+//   cd build && ./bench_open [ROUNDS]          (default 7 rounds after one warm-up)
+//
+// Runs offscreen unless QT_QPA_PLATFORM is set (under Xvfb:
+// QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" ./bench_open).
+// Each round starts this program again once per figure, in turn:
+//   open    the frame of `signal` (no start dialog) opens the full 8-phase,
+//           28-lane-group project twice through its project reader, as File >
+//           Open does, then makes a window with New; each timed from the call
+//           until the window's report page has loaded with its pictures; the
+//           calls alone are timed too;
+//   bare    a bare QWebEngineView made in a fresh process and loading the same
+//           report page with its pictures (a copy of the one the frame wrote),
+//           timed from making the view until the page has loaded;
+//   frame   the program's start-up until the frame is on the screen, timed
+//           from starting the process;
+//   window  a bare program that shows a QWebEngineView window, the same way.
+// It prints min / median / max of every figure and of the ratios to the bare
+// programs, pair by pair (a ratio of each round's own pair).
+//
+// The processes run in a private home and working folder (tables and logos
+// copied from the source tree), so nothing of the user's is touched.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QWindow>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+#include "app/Application.h"
+#include "app/Main.h"
+#include "app/ProjectWindow.h"
+#include "platform/Messages.h"
+#include "platform/UserFolders.h"
+#include "platform/ui/QtMessageService.h"
+#include "platform/ui/QtTexts.h"
+#include "platform/ui/WebBrowser.h"
+
+namespace {
+
+// Milliseconds on the system-wide monotonic clock: comparable between processes.
+double NowMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+void Print(const char* name, double value) {
+    std::printf("%s %.3f\n", name, value);
+    std::fflush(stdout);
+}
+
+// Runs the event loop until `done` holds or 60 s have passed.
+bool WaitFor(const std::function<bool()>& done) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return done();
+}
+
+// Calls `shown` once when `w` is first on the screen.
+void OnExposed(QWidget* w, const std::function<void()>& shown) {
+    w->winId();
+    QWindow* window = w->windowHandle();
+    auto fired = std::make_shared<bool>(false);
+    auto check = [window, shown, fired] {
+        if (*fired || !window->isExposed()) return;
+        *fired = true;
+        shown();
+    };
+    auto* timer = new QTimer(window);
+    QObject::connect(timer, &QTimer::timeout, window, check);
+    timer->start(1);
+}
+
+// The frame as start-up makes it, with the start dialog left out.
+void StartFrame() {
+    SetEdition(Edition::Chinese);
+    PrepareWebEngineEnvironment();
+}
+
+int RunFrameProcess(int argc, char** argv, bool openProject, const QString& project) {
+    StartFrame();
+    TApplication app(argc, argv);
+    app.setApplicationName(ProductTitle());
+    InstallQtTexts(Edition::Chinese);
+    InstallMessageService(std::make_unique<QtMessageService>());
+    RegisterWindowMakers();
+    if (!CreateForms()) return 1;
+    MainForm->StartShown = true;
+    bool shown = false;
+    OnExposed(MainForm, [&] {
+        Print("shown_at", NowMs());
+        shown = true;
+    });
+    MainForm->showMaximized();
+    if (!WaitFor([&] { return shown; })) return 1;
+    if (!openProject) {
+        std::_Exit(0);  // the figure is taken; tearing down is not part of it
+    }
+
+    // Times `act` (which makes a window) until that window's page has loaded.
+    auto timeWindow = [&](const char* name, const std::function<void()>& act) -> bool {
+        const double t0 = NowMs();
+        act();
+        const double call = NowMs() - t0;
+        auto* window = MainForm->ActiveProjectWindow();
+        auto* web = window ? qobject_cast<WebBrowser*>(window->browser()) : nullptr;
+        if (!web) return false;
+        bool loaded = false;
+        const auto connection = QObject::connect(web->page(), &QWebEnginePage::loadFinished, web, [&](bool ok) {
+            if (ok) loaded = true;
+        });
+        const bool ok = WaitFor([&] { return loaded; });
+        QObject::disconnect(connection);
+        if (!ok) return false;
+        const double total = NowMs() - t0;
+        Print((QByteArray(name) + "_call").constData(), call);
+        Print(name, total);
+        if (std::string(name) == "open1")
+            std::printf("page %s\n", qPrintable(QFileInfo(window->ReportPath).absoluteFilePath()));
+        return true;
+    };
+    if (!timeWindow("open1", [&] { MainForm->OpenProjectFile(project, ProjectOpener::OpenCommand); }))
+        return 1;
+    if (!timeWindow("open2", [&] { MainForm->OpenProjectFile(project, ProjectOpener::OpenCommand); }))
+        return 1;
+    if (!timeWindow("new", [&] { MainForm->FileNew(); })) return 1;
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// The bare references: what a program needs to show a page with Qt WebEngine.
+void PrepareBare() {
+    if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+int RunBarePage(int argc, char** argv, const QString& page) {
+    PrepareBare();
+    QApplication app(argc, argv);
+    const double t0 = NowMs();
+    QWebEngineView view;
+    view.resize(1024, 600);
+    bool loaded = false;
+    QObject::connect(&view, &QWebEngineView::loadFinished, [&](bool ok) { loaded = ok; });
+    view.load(QUrl::fromLocalFile(page));
+    view.show();
+    if (!WaitFor([&] { return loaded; })) return 1;
+    Print("bare", NowMs() - t0);
+    std::_Exit(0);
+}
+
+int RunBareWindow(int argc, char** argv) {
+    PrepareBare();
+    QApplication app(argc, argv);
+    QWebEngineView view;
+    view.setUrl(QUrl(QStringLiteral("about:blank")));
+    bool shown = false;
+    OnExposed(&view, [&] {
+        Print("shown_at", NowMs());
+        shown = true;
+    });
+    view.showMaximized();
+    if (!WaitFor([&] { return shown; })) return 1;
+    std::_Exit(0);
+}
+
+// ---------------------------------------------------------------- driver
+
+struct Run {
+    std::map<std::string, double> figures;
+    QString page;
+    bool ok = false;
+};
+
+Run RunChild(const QStringList& args, const QProcessEnvironment& env, const QString& work) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(work);
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    const double started = NowMs();
+    p.start(QCoreApplication::applicationFilePath(), args);
+    Run run;
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        return run;
+    }
+    QTextStream out(p.readAllStandardOutput());
+    while (!out.atEnd()) {
+        const QString line = out.readLine();
+        const int space = line.indexOf(u' ');
+        if (space < 0) continue;
+        const QString name = line.left(space);
+        const QString value = line.mid(space + 1);
+        if (name == QLatin1String("page")) run.page = value;
+        else if (name == QLatin1String("shown_at")) run.figures["start"] = value.toDouble() - started;
+        else run.figures[name.toStdString()] = value.toDouble();
+    }
+    run.ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && !run.figures.empty();
+    return run;
+}
+
+void Summary(const char* name, std::vector<double> v, const char* unit) {
+    if (v.empty()) return;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    const double median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    std::printf("%-34s %9.3f %9.3f %9.3f %s\n", name, v.front(), median, v.back(), unit);
+}
+
+bool CopyFiles(const QDir& from, const QDir& to, const QStringList& filters = {}) {
+    bool ok = true;
+    for (const QFileInfo& f : from.entryInfoList(filters, QDir::Files))
+        ok = QFile::copy(f.absoluteFilePath(), to.filePath(f.fileName())) && ok;
+    return ok;
+}
+
+int RunDriver(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 7;
+    const QDir source(QStringLiteral(BENCH_SOURCE_DIR));
+    QTemporaryDir tmp;
+    QDir root(tmp.path());
+    root.mkpath(QStringLiteral("home/data/WEXO/Img"));
+    root.mkpath(QStringLiteral("work"));
+    root.mkpath(QStringLiteral("page"));
+    const QDir work(root.filePath(QStringLiteral("work")));
+    CopyFiles(QDir(source.filePath(QStringLiteral("resources/tables"))), work, {QStringLiteral("*.ini")});
+    CopyFiles(QDir(source.filePath(QStringLiteral("resources/logos"))), work, {QStringLiteral("*.gif")});
+    CopyFiles(QDir(source.filePath(QStringLiteral("resources/logos"))),
+              QDir(root.filePath(QStringLiteral("home/data/WEXO/Img"))), {QStringLiteral("*.gif")});
+    const QString project = source.filePath(QStringLiteral("tests/data/compute/full_28_groups.ZUL"));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("JUNCTA_USER_HOME"), root.filePath(QStringLiteral("home")));
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM"))) env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+    // The warm-up: the page that the bare view loads is the frame's own.
+    Run warm = RunChild({QStringLiteral("open"), project}, env, work.path());
+    if (!warm.ok || warm.page.isEmpty()) {
+        std::fprintf(stderr, "the frame could not open %s\n", qPrintable(project));
+        return 1;
+    }
+    const QDir pageDir(root.filePath(QStringLiteral("page")));
+    CopyFiles(QFileInfo(warm.page).dir(), pageDir);
+    const QString page = pageDir.filePath(QFileInfo(warm.page).fileName());
+    RunChild({QStringLiteral("bare"), page}, env, work.path());
+
+    std::map<std::string, std::vector<double>> v;
+    for (int r = 0; r < rounds; ++r) {
+        const Run bare = RunChild({QStringLiteral("bare"), page}, env, work.path());
+        const Run open = RunChild({QStringLiteral("open"), project}, env, work.path());
+        const Run window = RunChild({QStringLiteral("window")}, env, work.path());
+        const Run frame = RunChild({QStringLiteral("frame")}, env, work.path());
+        if (!bare.ok || !open.ok || !window.ok || !frame.ok) {
+            std::fprintf(stderr, "round %d: a process failed\n", r + 1);
+            return 1;
+        }
+        const double b = bare.figures.at("bare");
+        for (const auto& [name, value] : open.figures) v[name].push_back(value);
+        v["bare"].push_back(b);
+        v["open1/bare"].push_back(open.figures.at("open1") / b);
+        v["open2/bare"].push_back(open.figures.at("open2") / b);
+        v["new/bare"].push_back(open.figures.at("new") / b);
+        v["window_start"].push_back(window.figures.at("start"));
+        v["frame_start"].push_back(frame.figures.at("start"));
+        v["frame_start/window_start"].push_back(frame.figures.at("start") / window.figures.at("start"));
+    }
+    std::printf("%d rounds, each figure min / median / max\n", rounds);
+    const char* ms = "ms";
+    Summary("bare view: make and load the page", v["bare"], ms);
+    Summary("open 1: the call", v["open1_call"], ms);
+    Summary("open 1: until the page has loaded", v["open1"], ms);
+    Summary("open 2: the call", v["open2_call"], ms);
+    Summary("open 2: until the page has loaded", v["open2"], ms);
+    Summary("New: the call", v["new_call"], ms);
+    Summary("New: until the page has loaded", v["new"], ms);
+    Summary("open 1 / bare", v["open1/bare"], "x");
+    Summary("open 2 / bare", v["open2/bare"], "x");
+    Summary("New / bare", v["new/bare"], "x");
+    Summary("bare WebEngine window: start", v["window_start"], ms);
+    Summary("frame: start", v["frame_start"], ms);
+    Summary("frame start / bare window start", v["frame_start/window_start"], "x");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode == QLatin1String("open") && argc > 2)
+        return RunFrameProcess(argc, argv, true, QString::fromLocal8Bit(argv[2]));
+    if (mode == QLatin1String("frame")) return RunFrameProcess(argc, argv, false, QString());
+    if (mode == QLatin1String("bare") && argc > 2) return RunBarePage(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (mode == QLatin1String("window")) return RunBareWindow(argc, argv);
+    return RunDriver(argc, argv);
+}

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Memory of the running program: starts `signal` under Xvfb, dismisses the
+# start dialog, measures the frame alone, then makes four analysis windows
+# with New (Ctrl+N, each showing its own report) and measures again. Each
+# figure is summed over the program's process and every process below it
+# (the web engine's helpers and renderers): PSS and private memory (clean and
+# dirty), from /proc/PID/smaps_rollup, in MiB.
+#
+# Usage: bash bench/memory.sh [BUILD_DIR] [ROUNDS]     (default build, 3)
+# Needs xvfb-run (Xvfb) and xdotool. Runs in a private home and working
+# folder, so nothing of the user's is touched; prints one line per round.
+set -euo pipefail
+build=$(cd "${1:-build}" && pwd)
+rounds=${2:-3}
+src=$(cd "$(dirname "$0")/.." && pwd)
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
+  echo "needs Xvfb and xdotool (apt-get install xvfb xdotool)" >&2
+  exit 2
+}
+
+tmp=$(mktemp -d)
+xvfb_pid=
+program_pid=
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# The process and all below it.
+tree() {
+  local pids=$1 all=$1 next
+  while [ -n "$pids" ]; do
+    next=$(for p in $pids; do cat /proc/"$p"/task/*/children 2>/dev/null; done | tr '\n' ' ')
+    all="$all $next"
+    pids=$(echo $next)
+  done
+  echo $all
+}
+
+# "PSS private" in MiB, summed over the tree of $1.
+memory() {
+  local pss=0 priv=0 p
+  for p in $(tree "$1"); do
+    read -r a b < <(awk '/^Pss:/ {pss=$2} /^Private_(Clean|Dirty):/ {priv+=$2} END {print pss+0, priv+0}' \
+      /proc/"$p"/smaps_rollup 2>/dev/null || echo "0 0")
+    pss=$((pss + a)); priv=$((priv + b))
+  done
+  awk -v a="$pss" -v b="$priv" 'BEGIN {printf "%.1f %.1f", a/1024, b/1024}'
+}
+
+mkdir -p "$tmp/home/data/WEXO/Img" "$tmp/work"
+cp "$src"/resources/tables/*.ini "$tmp/work/"
+cp "$src"/resources/logos/*.gif "$tmp/work/"
+cp "$src"/resources/logos/*.gif "$tmp/home/data/WEXO/Img/"
+
+exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
+xvfb_pid=$!
+read -r display <&3
+export DISPLAY=:$display QT_QPA_PLATFORM=xcb JUNCTA_USER_HOME=$tmp/home
+
+echo "round  frame alone: PSS private   four windows: PSS private   processes (MiB)"
+for round in $(seq 1 "$rounds"); do
+  rm -rf "$tmp/home/cache"
+  (cd "$tmp/work" && exec "$build/signal" >/dev/null 2>&1) &
+  program_pid=$!
+  xdotool search --sync --pid "$program_pid" >/dev/null
+  sleep 3
+  xdotool key Escape          # the start dialog
+  sleep 5
+  alone=$(memory "$program_pid")
+  for n in 1 2 3 4; do
+    # With no window manager the frame is given the keyboard by hand; the
+    # frame's caption names the new window when it is there.
+    frame=$(xdotool search --onlyvisible --pid "$program_pid" | head -1)
+    xdotool windowfocus --sync "$frame"
+    xdotool key ctrl+n
+    for _ in $(seq 100); do
+      xdotool getwindowname "$frame" 2>/dev/null | grep -q "INTERSECTION$n" && break
+      sleep 0.1
+      frame=$(xdotool search --onlyvisible --pid "$program_pid" | head -1)
+    done
+    sleep 2
+  done
+  sleep 5
+  four=$(memory "$program_pid")
+  count=$(tree "$program_pid" | wc -w)
+  printf "%5d  %19s   %20s   %d\n" "$round" "$alone" "$four" "$count"
+  kill "$program_pid"
+  wait "$program_pid" 2>/dev/null || true
+  program_pid=
+done
