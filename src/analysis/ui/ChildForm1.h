@@ -70,6 +70,9 @@ public:
 
     // ---- project files (the frame's reader and Save) ----
     void ShowOpenedProject(const ProjectFileContents& contents) override;
+    // Whether ShowOpenedProject is filling the window: the report it asks
+    // for at every step is written once, with its pictures, at the end.
+    bool FillingFromFile() const { return deferReport_; }
     bool SaveProject(const QString& path, QString* error) override;
     // The header, phase-count and cycle fields' marks and the change flags.
     void ClearUnsavedMarks() override;

@@ -417,7 +417,7 @@ void PhasePlanEditor::SaveReportDiagram(int p) {
 }
 
 void PhasePlanEditor::WriteReportDiagrams(int count) {
-    if (!built_ || HoldReportDiagrams) return;
+    if (!built_ || window_.FillingFromFile()) return;
     for (int p = 0; p < std::min(count, kPhases); ++p) {
         // Only this window writes its diagrams; one still on disk as the
         // canvas shows it needs no new copy.

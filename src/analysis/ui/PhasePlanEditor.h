@@ -69,11 +69,9 @@ public:
     // again. One that cannot be written raises "Cannot create file " + its
     // path, as a movement button does, and the diagrams after it are not
     // written.
+    // While the window is being filled from a file, nothing is written: the
+    // pictures follow the page that the filling writes once, at its end.
     void WriteReportDiagrams(int count);
-    // While set, WriteReportDiagrams writes nothing: the project reader fills
-    // the window through many pages that are never looked at, and writes the
-    // pictures of the last one once it has cleared this.
-    bool HoldReportDiagrams = false;
 
     // Handlers of the designed controls, also run by code.
     void edt_phaseNKeyDown(int key);

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
 
 #include "analysis/LaneGeometry.h"
 #include "analysis/ui/LaneGroupTable.h"
@@ -57,7 +56,6 @@ void TChiForm1::FillFromFile(const ProjectFileContents& contents) {
     const AnalysisProject& file = contents.Analysis;
     LaneGroupTable* t = LaneTable;
     PhasePlanEditor* e = PhaseEditor;
-    QScopedValueRollback<bool> holdPictures(e->HoldReportDiagrams, true);
 
     // Header. Files without title and date rows leave the window's own.
     const ProjectHeader own = Project.Header;
@@ -245,7 +243,6 @@ void TChiForm1::FillFromFile(const ProjectFileContents& contents) {
         w->setEnabled(byHand);
     for (QPushButton* button : e->btn_p1m) button->setEnabled(byHand);
 
-    e->HoldReportDiagrams = false;
     WriteAnalysisReport();
 }
 
