@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "analysis/ui/ChildForm1.h"
 #include "app/Main.h"
 #include "app/ProjectWindow.h"
 #include "platform/Edition.h"
@@ -35,6 +37,17 @@ inline void CopyDefaultTables(const QDir& work) {
 
 // Closes every child window of `frame`, none of them asking to save: each is
 // made to count as unchanged first.
+// A new analysis window made with New, once its browser has loaded its
+// report (which may have happened already); null when it did not.
+inline TChiForm1* NewWindowWithLoadedReport(TMainForm& frame) {
+    frame.FileNew();
+    auto* w = qobject_cast<TChiForm1*>(frame.ActiveChild());
+    if (!w) return nullptr;
+    QSignalSpy loaded(w->browser(), &Browser::NavigateComplete);
+    if (loaded.isEmpty() && !loaded.wait(60000)) return nullptr;
+    return w;
+}
+
 inline void CloseChildrenUnasked(TMainForm& frame) {
     for (QMdiSubWindow* sub : frame.ClientArea()->subWindowList())
         if (auto* w = dynamic_cast<ProjectWindow*>(sub->widget())) {

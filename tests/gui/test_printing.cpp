@@ -56,12 +56,7 @@ protected:
     // A new analysis window in the frame, its report loaded.
     TChiForm1* NewWindowWithReport() {
         if (!frame) StartFrame();
-        frame->FileNew();
-        auto* w = qobject_cast<TChiForm1*>(frame->ActiveChild());
-        if (!w) return nullptr;
-        QSignalSpy loaded(w->browser(), &Browser::NavigateComplete);
-        if (loaded.isEmpty() && !loaded.wait(60000)) return nullptr;
-        return w;
+        return NewWindowWithLoadedReport(*frame);
     }
     void CloseFrame() {
         if (!frame) return;

@@ -119,12 +119,7 @@ protected:
         frame = std::make_unique<TMainForm>();
         frame->resize(1024, 768);
         frame->show();
-        frame->FileNew();
-        auto* w = qobject_cast<TChiForm1*>(frame->ActiveChild());
-        if (!w) return nullptr;
-        QSignalSpy loaded(w->browser(), &Browser::NavigateComplete);
-        if (loaded.isEmpty() && !loaded.wait(60000)) return nullptr;
-        return w;
+        return NewWindowWithLoadedReport(*frame);
     }
 
     void CloseFrame() {
@@ -260,11 +255,8 @@ TEST_F(InstalledLogosWindowTest, FourWindowsEachShowTheirOwnReport) {
     ASSERT_NE(first, nullptr);
     QList<TChiForm1*> windows{first};
     for (int n = 0; n < 3; ++n) {
-        frame->FileNew();
-        auto* w = qobject_cast<TChiForm1*>(frame->ActiveChild());
+        TChiForm1* w = NewWindowWithLoadedReport(*frame);
         ASSERT_NE(w, nullptr);
-        QSignalSpy loaded(w->browser(), &Browser::NavigateComplete);
-        ASSERT_TRUE(!loaded.isEmpty() || loaded.wait(60000));
         windows << w;
     }
     QStringList reports;
