@@ -6,6 +6,11 @@
 # (the web engine's helpers and renderers): PSS and private memory (clean and
 # dirty), from /proc/PID/smaps_rollup, in MiB.
 #
+# Beside it, in the same round, the reference: a bare Qt WebEngine program
+# (`bench_bare_views`) showing the fourth window's report page, with its
+# pictures, in four web views the way the frame shows its windows, with the
+# engine choices the program makes; then the ratios program / reference.
+#
 # Usage: bash bench/memory.sh [BUILD_DIR] [ROUNDS]     (default build, 3)
 # Needs xvfb-run (Xvfb) and xdotool. Runs in a private home and working
 # folder, so nothing of the user's is touched; prints one line per round.
@@ -60,7 +65,7 @@ xvfb_pid=$!
 read -r display <&3
 export DISPLAY=:$display QT_QPA_PLATFORM=xcb JUNCTA_USER_HOME=$tmp/home
 
-echo "round  frame alone: PSS private   four windows: PSS private   processes (MiB)"
+echo "round  frame alone: PSS private   four windows: PSS private   processes   bare four views: PSS private   ratio: PSS private (MiB)"
 for round in $(seq 1 "$rounds"); do
   rm -rf "$tmp/home/cache"
   (cd "$tmp/work" && exec "$build/signal" >/dev/null 2>&1) &
@@ -86,8 +91,25 @@ for round in $(seq 1 "$rounds"); do
   sleep 5
   four=$(memory "$program_pid")
   count=$(tree "$program_pid" | wc -w)
-  printf "%5d  %19s   %20s   %d\n" "$round" "$alone" "$four" "$count"
+  # The page the fourth window shows, with its pictures, for the reference.
+  rm -rf "$tmp/page"
+  cp -r "$(dirname "$(ls -t "$tmp"/home/cache/JunctaLOS/signal/*/F_temp/*.htm | head -1)")" "$tmp/page"
+  page=$(ls -t "$tmp"/page/*.htm | head -1)
   kill "$program_pid"
   wait "$program_pid" 2>/dev/null || true
   program_pid=
+
+  "$build/bench_bare_views" "$page" >"$tmp/views.out" 2>/dev/null &
+  program_pid=$!
+  for _ in $(seq 600); do
+    grep -q "^loaded" "$tmp/views.out" && break
+    sleep 0.1
+  done
+  sleep 5
+  bare=$(memory "$program_pid")
+  kill "$program_pid"
+  wait "$program_pid" 2>/dev/null || true
+  program_pid=
+  ratio=$(awk -v a="$four" -v b="$bare" 'BEGIN {split(a, x, " "); split(b, y, " "); printf "%.2f %.2f", x[1]/y[1], x[2]/y[2]}')
+  printf "%5d  %19s   %20s   %9d   %28s   %12s\n" "$round" "$alone" "$four" "$count" "$bare" "$ratio"
 done

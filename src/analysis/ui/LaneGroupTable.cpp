@@ -110,15 +110,18 @@ QPixmap LanePicture(bool separated, int width, int fullHeight, int drawnHeight) 
 }
 
 QLabel* MakePicture(QWidget* parent, bool separated, int x, int y, int w, int h, int drawnHeight) {
-    // Every window shows the same four pictures: each is drawn once.
-    static QHash<QString, QImage> drawn;
+    // Every window shows the same four pictures: each is drawn once, and
+    // every label shows that one pixmap rather than a copy of its pixels.
+    // The pixmaps live as long as the program: none is freed after the
+    // application object is gone.
+    static auto* drawn = new QHash<QString, QPixmap>;
     const QString key = QStringLiteral("%1 %2 %3 %4 ").arg(separated).arg(w).arg(h).arg(drawnHeight) +
                         QGuiApplication::font().key();
-    auto it = drawn.constFind(key);
-    if (it == drawn.constEnd()) it = drawn.insert(key, LanePicture(separated, w, h, drawnHeight).toImage());
+    auto it = drawn->constFind(key);
+    if (it == drawn->constEnd()) it = drawn->insert(key, LanePicture(separated, w, h, drawnHeight));
     auto* l = new QLabel(parent);
     l->setGeometry(x, y, w, h);
-    l->setPixmap(QPixmap::fromImage(*it));
+    l->setPixmap(*it);
     return l;
 }
 
