@@ -66,11 +66,17 @@ void Print(const char* name, double value) {
     std::fflush(stdout);
 }
 
-// Runs the event loop until `done` holds or 60 s have passed.
+// Runs the event loop until `done` holds or 60 s have passed. The loop sleeps
+// until an event comes, as a program's own loop does (processEvents with a
+// time limit would not sleep: it returns at once when nothing is pending, and
+// the loop around it would keep the processor busy); a timer wakes it to look
+// at the clock.
 bool WaitFor(const std::function<bool()>& done) {
     QElapsedTimer t;
     t.start();
-    while (!done() && t.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QTimer wake;
+    wake.start(50);
+    while (!done() && t.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return done();
 }
 
@@ -78,13 +84,16 @@ bool WaitFor(const std::function<bool()>& done) {
 void OnExposed(QWidget* w, const std::function<void()>& shown) {
     w->winId();
     QWindow* window = w->windowHandle();
-    auto fired = std::make_shared<bool>(false);
-    auto check = [window, shown, fired] {
-        if (*fired || !window->isExposed()) return;
-        *fired = true;
+    // The timer stops once it has seen the window: a timer left running
+    // would wake the measured program's event loop a thousand times a second
+    // for the rest of its run.
+    auto* timer = new QTimer(window);
+    auto check = [window, shown, timer] {
+        if (!window->isExposed()) return;
+        timer->stop();
+        timer->deleteLater();
         shown();
     };
-    auto* timer = new QTimer(window);
     QObject::connect(timer, &QTimer::timeout, window, check);
     timer->start(1);
 }
