@@ -1,28 +1,27 @@
 // The reference of bench/memory.sh: a bare Qt WebEngine program that shows one
 // page in four web views the way the frame of `signal` shows four analysis
-// windows: each view in a window of an MDI area, maximized, below an empty
-// area in a splitter laid out as the analysis window lays out its data and
-// its report, over a status line (so the views have the size of the
-// program's report views),
-// each made when the one before has loaded. It makes the engine choices the program makes for its pages
-// (drawn by software without OpenGL, one renderer process for them, no
-// script), each only where the environment does not set it, so the two differ
-// only in what the program itself adds.
+// windows, each made when the one before has loaded: each view in a maximized
+// window of an MDI area, below an empty area in a splitter laid out as the
+// analysis window lays out its data and its report, over a status line, so the
+// views have the size of the program's report views. It makes the engine
+// choices the program makes for its pages (drawn by software without OpenGL,
+// one renderer process for them, no script), each only where the environment
+// does not set it, so the two differ only in what the program itself adds.
 //
 //   bench_bare_views PAGE
 //
 // Prints "loaded 4" when the fourth page has loaded, then runs until stopped.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
-#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QVBoxLayout>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
