@@ -1,7 +1,6 @@
 #include "app/Application.h"
 
 #include <QApplication>
-#include <unistd.h>
 
 #include "analysis/ui/ChildForm1.h"
 #include "analysis/ui/Volume.h"
@@ -28,20 +27,6 @@ void PrepareWebEngineEnvironment() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // The schemes of our own pages must be known before the engine starts.
     RegisterBrowserSchemes();
-}
-
-void SetWebEngineEnvironment() {
-    // Chromium refuses to run its sandbox as root.
-    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // The pages are reports and folder lists without script: drawn by
-    // software they need no OpenGL, whose driver alone takes more memory than
-    // the frame; the program's own pages share one renderer process instead
-    // of one per window. Whatever the user has set stays.
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
-    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
-    if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--process-per-site");
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}

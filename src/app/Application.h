@@ -6,6 +6,7 @@
 
 #include "app/Frame.h"
 #include "platform/Edition.h"
+#include "platform/ui/WebEngineEnvironment.h"
 
 // The application object. An exception that escapes an event handler is
 // shown in a message box and the program goes on.
@@ -21,11 +22,8 @@ int RunApplication(int argc, char** argv, Edition edition);
 
 // Environment every process that shows web pages needs before the
 // application object exists (also used by the test programs).
+// Its environment variables alone are SetWebEngineEnvironment's.
 void PrepareWebEngineEnvironment();
-// Its environment variables alone: no sandbox for root, pages drawn by
-// software without OpenGL, one renderer process for the program's own pages;
-// each only where the user has not set it.
-void SetWebEngineEnvironment();
 
 // Registers the makers of the windows the frame makes by kind: the analysis
 // window, the simulation window and the file browser window.
