@@ -424,13 +424,7 @@ public:
 
     // A flag is set only by the token "1". Any other whole number clears it,
     // also one that reads as 1 in another form ("01", "+1", "$1").
-    bool flag(const char* what) {
-        const QByteArray b = raw(what);
-        const QString t = FromBig5(b);
-        int v = 0;
-        if (!TryStrToInt(t, &v)) refuse(what, t, "is not a whole number");
-        return b == "1";
-    }
+    bool flag(const char* what) { return intText(what) == QLatin1String("1"); }
 
     // A text field that holds a whole number.
     QString intText(const char* what, int* value = nullptr) {
