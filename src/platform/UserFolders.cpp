@@ -8,12 +8,12 @@
 
 #include "platform/Edition.h"
 
-namespace {
-
 QString WithSlash(QString p) {
     if (!p.endsWith(u'/')) p += u'/';
     return p;
 }
+
+namespace {
 
 QString OverrideRoot() { return qEnvironmentVariable("JUNCTA_USER_HOME"); }
 

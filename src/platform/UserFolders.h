@@ -20,6 +20,8 @@ QString AppDataFolder();
 QString WritableProgramFolder();
 // The folder the program itself lies in, with the final slash (help file).
 QString ProgramFolder();
+// A folder's path with the final slash the functions above end in.
+QString WithSlash(QString folder);
 
 // Creates the folder (and parents) with mode 0700 if missing; true when it
 // exists afterwards as a real folder that is not a symbolic link.

@@ -6,6 +6,8 @@
 #include <QMarginsF>
 #include <QPrinter>
 
+#include "platform/UserFolders.h"
+
 namespace {
 
 std::optional<PrinterSetting>& Kept() {
@@ -62,8 +64,6 @@ QString AsFileName(const QString& text) {
     while (!name.isEmpty() && IsEdge(name.back())) name.chop(1);
     return name;
 }
-
-QString WithSlash(const QString& folder) { return folder.endsWith(u'/') ? folder : folder + u'/'; }
 
 }  // namespace
 
