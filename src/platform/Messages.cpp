@@ -1,6 +1,6 @@
 #include "platform/Messages.h"
 
-#include "platform/ReplaceableServiceSlot.h"
+#include "platform/ReplaceableService.h"
 
 namespace {
 
@@ -12,13 +12,15 @@ public:
     }
 };
 
+ServiceSlot<MessageService, SilentMessageService> slot;
+
 }  // namespace
 
-template <>
-struct DefaultService<MessageService> {
-    using type = SilentMessageService;
-};
-template class ReplaceableService<MessageService>;
+MessageService& Messages() { return slot.current(); }
+
+std::unique_ptr<MessageService> InstallMessageService(std::unique_ptr<MessageService> service) {
+    return slot.install(std::move(service));
+}
 
 void ShowWarning(const QString& text) {
     Messages().beep(BeepKind::Exclamation);

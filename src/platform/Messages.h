@@ -2,8 +2,6 @@
 #include <QString>
 #include <memory>
 
-#include "platform/ReplaceableService.h"
-
 // Message boxes and beeps go through one service, so that tests replace it
 // with a recorder and no test ever waits on a modal box.
 
@@ -20,14 +18,11 @@ public:
                                MessageIcon icon, MessageButtons buttons) = 0;
 };
 
-// Made in the service's own source file only.
-extern template class ReplaceableService<MessageService>;
-
 // The service in use; the window layer installs the real one at start-up.
 // Until then (and in core tests) a silent service answers Ok / Yes.
-inline constexpr auto& Messages = ReplaceableService<MessageService>::Current;
+MessageService& Messages();
 // Installs a service; returns the previous one (ownership passes back).
-inline constexpr auto& InstallMessageService = ReplaceableService<MessageService>::Install;
+std::unique_ptr<MessageService> InstallMessageService(std::unique_ptr<MessageService> service);
 
 // Exclamation beep, then the text with caption "警告訊息視窗" and the exclamation icon.
 void ShowWarning(const QString& text);

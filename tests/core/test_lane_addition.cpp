@@ -65,7 +65,7 @@ struct BoxesAtBeep : RecordingMessageService {
         texts.push_back({watched->Boxes[0].Text, watched->Boxes[1].Text, watched->Boxes[2].Text});
     }
 };
-using ScopedBoxesAtBeep = ScopedServiceRecorder<BoxesAtBeep, MessageService, &InstallMessageService>;
+using ScopedBoxesAtBeep = ScopedServiceRecorder<BoxesAtBeep, InstallMessageService>;
 
 // Every arrangement that clicking enabled buttons builds from an empty
 // approach, with one click order that builds it.

@@ -3,7 +3,8 @@
 // default in, and a scoped recorder putting back whatever was there.
 #include <gtest/gtest.h>
 
-#include "platform/ReplaceableServiceSlot.h"
+#include "doubles/ScopedServiceRecorder.h"
+#include "platform/ReplaceableService.h"
 
 namespace {
 
@@ -39,26 +40,16 @@ public:
     const char* name() const override { return "recorder"; }
 };
 
-}  // namespace
+ServiceSlot<Counter, CountingFromOne> counters;
+Counter& CurrentCounter() { return counters.current(); }
+std::unique_ptr<Counter> InstallCounter(std::unique_ptr<Counter> c) { return counters.install(std::move(c)); }
 
-template <>
-struct DefaultService<Counter> {
-    using type = CountingFromOne;
-};
-template class ReplaceableService<Counter>;
+ServiceSlot<Namer, Namer> namers;
+Namer& CurrentNamer() { return namers.current(); }
+std::unique_ptr<Namer> InstallNamer(std::unique_ptr<Namer> n) { return namers.install(std::move(n)); }
 
-template <>
-struct DefaultService<Namer> {
-    using type = Namer;
-};
-template class ReplaceableService<Namer>;
-
-namespace {
-
-constexpr auto& CurrentCounter = ReplaceableService<Counter>::Current;
-constexpr auto& InstallCounter = ReplaceableService<Counter>::Install;
-using ScopedSeven = ScopedServiceRecorder<AlwaysSeven, Counter, &InstallCounter>;
-using ScopedNamer = ScopedServiceRecorder<RecordingNamer, Namer, &ReplaceableService<Namer>::Install>;
+using ScopedSeven = ScopedServiceRecorder<AlwaysSeven, InstallCounter>;
+using ScopedNamer = ScopedServiceRecorder<RecordingNamer, InstallNamer>;
 
 }  // namespace
 
@@ -87,7 +78,7 @@ TEST(ReplaceableService, ScopedRecordersNestAndPutBackWhatWasThere) {
         EXPECT_EQ(&CurrentCounter(), &*seven);
         {
             ScopedNamer namer;
-            EXPECT_STREQ(ReplaceableService<Namer>::Current().name(), "recorder");
+            EXPECT_STREQ(CurrentNamer().name(), "recorder");
             EXPECT_EQ(&CurrentCounter(), &*seven);  // each service has its own slot
         }
         {
@@ -97,5 +88,5 @@ TEST(ReplaceableService, ScopedRecordersNestAndPutBackWhatWasThere) {
         EXPECT_EQ(&CurrentCounter(), &*seven);
     }
     EXPECT_EQ(&CurrentCounter(), &outside);
-    EXPECT_STREQ(ReplaceableService<Namer>::Current().name(), "default");
+    EXPECT_STREQ(CurrentNamer().name(), "default");
 }

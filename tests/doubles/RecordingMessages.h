@@ -3,8 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include "doubles/ScopedServiceRecorder.h"
 #include "platform/Messages.h"
-#include "platform/ReplaceableService.h"
 
 // A recorder for tests: keeps every beep and box, answers from a queue
 // (Yes, or Ok for a box with an OK button, when the queue is empty).
@@ -32,5 +32,4 @@ public:
 
 // Installs a recorder for the lifetime of this object and puts back the
 // service that was there before.
-using ScopedMessageRecorder =
-    ScopedServiceRecorder<RecordingMessageService, MessageService, &InstallMessageService>;
+using ScopedMessageRecorder = ScopedServiceRecorder<RecordingMessageService, InstallMessageService>;

@@ -5,14 +5,16 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-#include "platform/ReplaceableServiceSlot.h"
+#include "platform/ReplaceableService.h"
 #include "platform/ui/ModalRunner.h"
 
-template <>
-struct DefaultService<BrowserDialogs> {
-    using type = QtBrowserDialogs;
-};
-template class ReplaceableService<BrowserDialogs>;
+static ServiceSlot<BrowserDialogs, QtBrowserDialogs> slot;
+
+BrowserDialogs& CurrentBrowserDialogs() { return slot.current(); }
+
+std::unique_ptr<BrowserDialogs> InstallBrowserDialogs(std::unique_ptr<BrowserDialogs> service) {
+    return slot.install(std::move(service));
+}
 
 QString QtBrowserDialogs::askSaveFileName(QWidget* parent, const QString& suggestedName) {
     QString name = QFileDialog::getSaveFileName(parent, QString(), suggestedName,

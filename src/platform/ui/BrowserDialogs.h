@@ -1,5 +1,4 @@
 #pragma once
-#include "platform/ReplaceableService.h"
 #include <QString>
 #include <functional>
 #include <memory>
@@ -22,13 +21,10 @@ public:
                                   const std::function<void(QPrinter*)>& paint) = 0;
 };
 
-// Made in the service's own source file only.
-extern template class ReplaceableService<BrowserDialogs>;
-
 // The service in use (the Qt dialogs unless replaced).
-inline constexpr auto& CurrentBrowserDialogs = ReplaceableService<BrowserDialogs>::Current;
+BrowserDialogs& CurrentBrowserDialogs();
 // Installs a service and returns the previous one; null puts the Qt dialogs back.
-inline constexpr auto& InstallBrowserDialogs = ReplaceableService<BrowserDialogs>::Install;
+std::unique_ptr<BrowserDialogs> InstallBrowserDialogs(std::unique_ptr<BrowserDialogs> service);
 
 // The dialogs of a running program: QFileDialog, QPrintDialog, QPrintPreviewDialog
 // (the last two run through the modal runner, so a test can work the real ones).

@@ -5,13 +5,15 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "platform/ReplaceableServiceSlot.h"
+#include "platform/ReplaceableService.h"
 
-template <>
-struct DefaultService<FileDialogs> {
-    using type = QtFileDialogs;
-};
-template class ReplaceableService<FileDialogs>;
+static ServiceSlot<FileDialogs, QtFileDialogs> slot;
+
+FileDialogs& CurrentFileDialogs() { return slot.current(); }
+
+std::unique_ptr<FileDialogs> InstallFileDialogs(std::unique_ptr<FileDialogs> service) {
+    return slot.install(std::move(service));
+}
 
 namespace {
 

@@ -7,8 +7,6 @@
 #include <functional>
 #include <memory>
 
-#include "platform/ReplaceableService.h"
-
 class QWidget;
 
 // One entry of a dialog's file-type list: what the user reads, and the
@@ -47,13 +45,10 @@ public:
     virtual QString askSaveFile(QWidget* parent, const FileDialogRequest& request) = 0;
 };
 
-// Made in the service's own source file only.
-extern template class ReplaceableService<FileDialogs>;
-
 // The service in use (the Qt dialogs unless replaced).
-inline constexpr auto& CurrentFileDialogs = ReplaceableService<FileDialogs>::Current;
+FileDialogs& CurrentFileDialogs();
 // Installs a service and returns the previous one; null puts the Qt dialogs back.
-inline constexpr auto& InstallFileDialogs = ReplaceableService<FileDialogs>::Install;
+std::unique_ptr<FileDialogs> InstallFileDialogs(std::unique_ptr<FileDialogs> service);
 
 // The dialogs of a running program: Qt's own (non-native) file dialog,
 // resizable, starting in the current folder, which they leave unchanged.

@@ -1,14 +1,16 @@
 #include "platform/ui/HtmlHelp.h"
 
-#include "platform/ReplaceableServiceSlot.h"
+#include "platform/ReplaceableService.h"
 #include "platform/UserFolders.h"
 #include "platform/ui/ChmHelp.h"
 
-template <>
-struct DefaultService<HelpService> {
-    using type = ChmHelpService;
-};
-template class ReplaceableService<HelpService>;
+static ServiceSlot<HelpService, ChmHelpService> slot;
+
+HelpService& Help() { return slot.current(); }
+
+std::unique_ptr<HelpService> InstallHelpService(std::unique_ptr<HelpService> service) {
+    return slot.install(std::move(service));
+}
 
 QString HelpFilePath() { return ProgramFolder() + QStringLiteral("PELIX2001HELP.chm"); }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include "platform/ReplaceableService.h"
 #include <QList>
 #include <QString>
 #include <memory>
@@ -25,13 +24,10 @@ public:
     virtual void htmlHelp(const QString& file, int command, unsigned long data) = 0;
 };
 
-// Made in the service's own source file only.
-extern template class ReplaceableService<HelpService>;
-
 // The service in use (the help file's window unless replaced).
-inline constexpr auto& Help = ReplaceableService<HelpService>::Current;
+HelpService& Help();
 // Installs a service and returns the previous one; null puts the real help back.
-inline constexpr auto& InstallHelpService = ReplaceableService<HelpService>::Install;
+std::unique_ptr<HelpService> InstallHelpService(std::unique_ptr<HelpService> service);
 
 // The help file: ProgramFolder() + "PELIX2001HELP.chm".
 QString HelpFilePath();

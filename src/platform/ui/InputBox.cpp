@@ -4,13 +4,15 @@
 #include <QInputDialog>
 #include <QLineEdit>
 
-#include "platform/ReplaceableServiceSlot.h"
+#include "platform/ReplaceableService.h"
 
-template <>
-struct DefaultService<InputBoxService> {
-    using type = QtInputBoxService;
-};
-template class ReplaceableService<InputBoxService>;
+static ServiceSlot<InputBoxService, QtInputBoxService> slot;
+
+InputBoxService& InputBoxes() { return slot.current(); }
+
+std::unique_ptr<InputBoxService> InstallInputBoxService(std::unique_ptr<InputBoxService> service) {
+    return slot.install(std::move(service));
+}
 
 QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText) {
     return InputBoxes().ask(caption, prompt, defaultText);

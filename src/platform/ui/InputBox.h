@@ -6,21 +6,16 @@
 #include <QString>
 #include <memory>
 
-#include "platform/ReplaceableService.h"
-
 class InputBoxService {
 public:
     virtual ~InputBoxService() = default;
     virtual QString ask(const QString& caption, const QString& prompt, const QString& defaultText) = 0;
 };
 
-// Made in the service's own source file only.
-extern template class ReplaceableService<InputBoxService>;
-
 // The service in use (the real box unless replaced).
-inline constexpr auto& InputBoxes = ReplaceableService<InputBoxService>::Current;
+InputBoxService& InputBoxes();
 // Installs a service and returns the previous one; null puts the real box back.
-inline constexpr auto& InstallInputBoxService = ReplaceableService<InputBoxService>::Install;
+std::unique_ptr<InputBoxService> InstallInputBoxService(std::unique_ptr<InputBoxService> service);
 
 // Through the installed service.
 QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText);

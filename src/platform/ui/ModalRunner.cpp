@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "platform/ReplaceableServiceSlot.h"
+#include "platform/ReplaceableService.h"
 
 namespace {
 
@@ -11,12 +11,14 @@ public:
     int run(QDialog& dialog) override { return dialog.exec(); }
 };
 
+ServiceSlot<ModalRunner, ExecModalRunner> slot;
+
 }  // namespace
 
-template <>
-struct DefaultService<ModalRunner> {
-    using type = ExecModalRunner;
-};
-template class ReplaceableService<ModalRunner>;
+ModalRunner& ModalRunnerInUse() { return slot.current(); }
+
+std::unique_ptr<ModalRunner> InstallModalRunner(std::unique_ptr<ModalRunner> runner) {
+    return slot.install(std::move(runner));
+}
 
 int RunModal(QDialog& dialog) { return ModalRunnerInUse().run(dialog); }

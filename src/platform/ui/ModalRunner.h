@@ -3,8 +3,6 @@
 // its own event loop until the dialog closes (QDialog::exec); tests install a
 // runner that works the shown dialog by a script instead, so no test ever
 // waits on a dialog.
-#include "platform/ReplaceableService.h"
-
 #include <memory>
 
 class QDialog;
@@ -16,13 +14,10 @@ public:
     virtual int run(QDialog& dialog) = 0;
 };
 
-// Made in the service's own source file only.
-extern template class ReplaceableService<ModalRunner>;
-
 // The runner in use (QDialog::exec unless replaced).
-inline constexpr auto& ModalRunnerInUse = ReplaceableService<ModalRunner>::Current;
+ModalRunner& ModalRunnerInUse();
 // Installs a runner and returns the previous one; null puts the real one back.
-inline constexpr auto& InstallModalRunner = ReplaceableService<ModalRunner>::Install;
+std::unique_ptr<ModalRunner> InstallModalRunner(std::unique_ptr<ModalRunner> runner);
 
 // Runs `dialog` through the runner in use.
 int RunModal(QDialog& dialog);

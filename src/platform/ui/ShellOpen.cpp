@@ -1,6 +1,6 @@
 #include "platform/ui/ShellOpen.h"
 
-#include "platform/ReplaceableServiceSlot.h"
+#include "platform/ReplaceableService.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -21,13 +21,15 @@ public:
     }
 };
 
+ServiceSlot<ShellService, DesktopShellService> slot;
+
 }  // namespace
 
-template <>
-struct DefaultService<ShellService> {
-    using type = DesktopShellService;
-};
-template class ReplaceableService<ShellService>;
+ShellService& Shell() { return slot.current(); }
+
+std::unique_ptr<ShellService> InstallShellService(std::unique_ptr<ShellService> service) {
+    return slot.install(std::move(service));
+}
 
 bool ShellOpen(const QString& target) { return Shell().open(target); }
 

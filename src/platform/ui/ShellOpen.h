@@ -1,5 +1,4 @@
 #pragma once
-#include "platform/ReplaceableService.h"
 #include <QStringList>
 #include <memory>
 
@@ -12,12 +11,9 @@ public:
     virtual bool open(const QString& target) = 0;
 };
 
-// Made in the service's own source file only.
-extern template class ReplaceableService<ShellService>;
-
 // The service in use (the desktop's unless replaced).
-inline constexpr auto& Shell = ReplaceableService<ShellService>::Current;
+ShellService& Shell();
 // Installs a service and returns the previous one; null puts the real one back.
-inline constexpr auto& InstallShellService = ReplaceableService<ShellService>::Install;
+std::unique_ptr<ShellService> InstallShellService(std::unique_ptr<ShellService> service);
 
 bool ShellOpen(const QString& target);

@@ -11,9 +11,6 @@
 #include "platform/ui/MarkedLineEdit.h"
 #include "platform/ui/UpDown.h"
 
-// Included by the window's own source files only; each holds its own copy.
-namespace {
-
 template <typename W>
 W* Make(QWidget* parent, const char* name) {
     auto* w = new W(parent);
@@ -77,5 +74,3 @@ inline QPushButton* Button(QWidget* parent, const char* name, const QString& tex
     b->setGeometry(x, y, w, 25);
     return b;
 }
-
-}  // namespace

@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "platform/ReplaceableService.h"
+#include "doubles/ScopedServiceRecorder.h"
 #include "platform/ui/BrowserDialogs.h"
 
 // Test stand-in: answers with `saveFileName` (empty = cancelled) and
@@ -32,5 +32,4 @@ public:
 };
 
 // Installs a RecordingBrowserDialogs for its lifetime.
-using ScopedBrowserDialogs =
-    ScopedServiceRecorder<RecordingBrowserDialogs, BrowserDialogs, &InstallBrowserDialogs>;
+using ScopedBrowserDialogs = ScopedServiceRecorder<RecordingBrowserDialogs, InstallBrowserDialogs>;

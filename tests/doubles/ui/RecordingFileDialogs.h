@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/ReplaceableService.h"
+#include "doubles/ScopedServiceRecorder.h"
 #include "platform/ui/FileDialogs.h"
 
 // Test stand-in of the file dialogs. Open answers the queued names in turn
@@ -24,4 +24,4 @@ public:
 };
 
 // Installs a RecordingFileDialogs for its lifetime.
-using ScopedFileDialogs = ScopedServiceRecorder<RecordingFileDialogs, FileDialogs, &InstallFileDialogs>;
+using ScopedFileDialogs = ScopedServiceRecorder<RecordingFileDialogs, InstallFileDialogs>;

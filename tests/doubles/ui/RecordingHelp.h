@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include "platform/ReplaceableService.h"
+#include "doubles/ScopedServiceRecorder.h"
 #include "platform/ui/HtmlHelp.h"
 
 // Recorder for tests.
@@ -20,5 +20,4 @@ public:
     }
 };
 
-using ScopedHelpRecorder =
-    ScopedServiceRecorder<RecordingHelpService, HelpService, &InstallHelpService>;
+using ScopedHelpRecorder = ScopedServiceRecorder<RecordingHelpService, InstallHelpService>;

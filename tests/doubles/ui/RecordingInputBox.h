@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-#include "platform/ReplaceableService.h"
+#include "doubles/ScopedServiceRecorder.h"
 #include "platform/ui/InputBox.h"
 
 class RecordingInputBoxService : public InputBoxService {
@@ -28,5 +28,4 @@ public:
     }
 };
 
-using ScopedInputBoxRecorder =
-    ScopedServiceRecorder<RecordingInputBoxService, InputBoxService, &InstallInputBoxService>;
+using ScopedInputBoxRecorder = ScopedServiceRecorder<RecordingInputBoxService, InstallInputBoxService>;

@@ -2,7 +2,7 @@
 // Test stand-in of the shell-open service: records what would be opened.
 #include <QStringList>
 
-#include "platform/ReplaceableService.h"
+#include "doubles/ScopedServiceRecorder.h"
 #include "platform/ui/ShellOpen.h"
 
 class RecordingShellService : public ShellService {
@@ -15,5 +15,4 @@ public:
     }
 };
 
-using ScopedShellRecorder =
-    ScopedServiceRecorder<RecordingShellService, ShellService, &InstallShellService>;
+using ScopedShellRecorder = ScopedServiceRecorder<RecordingShellService, InstallShellService>;

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "platform/ReplaceableService.h"
+#include "doubles/ScopedServiceRecorder.h"
 #include "platform/ui/ModalRunner.h"
 
 class ScriptedModalRunner : public ModalRunner {
@@ -20,4 +20,4 @@ public:
     int run(QDialog& dialog) override;
 };
 
-using ScopedModalScripts = ScopedServiceRecorder<ScriptedModalRunner, ModalRunner, &InstallModalRunner>;
+using ScopedModalScripts = ScopedServiceRecorder<ScriptedModalRunner, InstallModalRunner>;
