@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include <QApplication>
+#include <QFileDialog>
 
 #include "analysis/ui/ChildForm1.h"
 #include "analysis/ui/Volume.h"
@@ -11,6 +12,7 @@
 #include "app/WebForm.h"
 #include "compare/ui/Compare.h"
 #include "platform/Messages.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/LocalPages.h"
 #include "platform/ui/QtMessageService.h"
 #include "platform/ui/QtTexts.h"
@@ -32,6 +34,8 @@ void PrepareWebEngineEnvironment() {
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
+    if (event->type() == QEvent::Show)
+        if (auto* dialog = qobject_cast<QFileDialog*>(receiver)) ListFilesByName(*dialog);
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

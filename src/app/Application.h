@@ -9,7 +9,8 @@
 #include "platform/ui/WebEngineEnvironment.h"
 
 // The application object. An exception that escapes an event handler is
-// shown in a message box and the program goes on.
+// shown in a message box and the program goes on. Every file dialog lists
+// folders by file names alone (ListFilesByName), whoever made it.
 class TApplication : public QApplication {
     Q_OBJECT
 public:

@@ -21,9 +21,9 @@ bool IsScratchFile(const QString& path) {
     return (QFileInfo(path).absolutePath() + u'/').startsWith(ReportFolder());
 }
 
-// Writes a new file beside `path` and renames it over `path`; the reason of
-// a failure in `err`.
-bool WriteBesideAndRename(const QString& path, const QByteArray& bytes, int* err) {
+// Writes a new file beside `path` and renames it over `path`; false when
+// any step fails, leaving nothing beside it.
+bool WriteBesideAndRename(const QString& path, const QByteArray& bytes) {
     const QByteArray target = QFile::encodeName(path);
     struct stat existing {};
     const bool exists = ::stat(target.constData(), &existing) == 0;
@@ -34,22 +34,19 @@ bool WriteBesideAndRename(const QString& path, const QByteArray& bytes, int* err
         fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) {
-        *err = errno;
-        return false;
-    }
-    *err = 0;
+    if (fd < 0) return false;
+    bool ok = true;
     if (exists) ::fchmod(fd, existing.st_mode & 07777);  // as the file it replaces
-    for (qsizetype done = 0; !*err && done < bytes.size();) {
+    for (qsizetype done = 0; ok && done < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) *err = n < 0 ? errno : ENOSPC;
-        else done += n;
+        ok = n > 0;
+        if (ok) done += n;
     }
-    if (::close(fd) != 0 && !*err) *err = errno;
-    if (!*err && ::rename(temp.constData(), target.constData()) != 0) *err = errno;
-    if (*err) ::unlink(temp.constData());
-    return !*err;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temp.constData(), target.constData()) == 0;
+    if (!ok) ::unlink(temp.constData());
+    return ok;
 }
 
 }  // namespace
@@ -63,12 +60,10 @@ std::runtime_error CannotCreateFile(const QString& path) {
 }
 
 bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error, WhereNoNewFile noNewFile) {
-    if (IsScratchFile(path)) {
-        int err = 0;
-        if (WriteBesideAndRename(path, bytes, &err)) return true;
-        if (error) *error = FileWriteFailureText(path, qt_error_string(err));
-        return false;
-    }
+    // The report folder's quick write is only tried: where it fails, the
+    // write below runs as for every other file, so that the reason and the
+    // choice of writing in place are the same everywhere.
+    if (IsScratchFile(path) && WriteBesideAndRename(path, bytes)) return true;
     QSaveFile file(path);
     file.setDirectWriteFallback(noNewFile == WhereNoNewFile::WriteInPlace);
     // Unbuffered and written until all is in, so that a write that stops

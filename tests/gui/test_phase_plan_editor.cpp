@@ -492,6 +492,31 @@ TEST_F(PhasePlanEditorTest, AReportPictureThatCannotBeWrittenShowsTheErrorAndThe
     EXPECT_EQ(OnDisk(3), Canvas(2));
 }
 
+// A folder standing where the page or a phase picture goes: the user is
+// told what any other failed write tells, the reason in Qt's words.
+TEST_F(PhasePlanEditorTest, AFolderWhereAReportFileGoesIsToldAsAnyFailedWrite) {
+    const struct {
+        const char* name;
+        QString path;
+        QString message;
+    } cases[] = {
+        {"the page", w->ReportPath,
+         QStringLiteral("無法寫入檔案 ") + w->ReportPath + QStringLiteral("：Filename refers to a directory")},
+        {"a phase picture", Diagram(1), QStringLiteral("Cannot create file ") + Diagram(1) + u'.'},
+    };
+    Pick(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QFile::remove(c.path));
+        ASSERT_TRUE(QDir().mkpath(c.path));
+        recorder->boxes.clear();
+        Press(2);
+        ASSERT_EQ(recorder->boxes.size(), 1);
+        EXPECT_EQ(recorder->boxes[0].text, c.message);
+        ASSERT_TRUE(QDir().rmdir(c.path));
+    }
+}
+
 TEST_F(PhasePlanEditorTest, APressWithNoPhaseSelectedStillClassifiesDisablesAndRewrites) {
     for (int g = 0; g < kLaneGroups; ++g) w->Project.Groups[g].LaneType = QStringLiteral("8");
     const int before = Reports();

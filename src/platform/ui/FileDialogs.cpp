@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QIcon>
+#include <QMimeDatabase>
 #include <QStringList>
 
 #include "platform/ReplaceableService.h"
@@ -18,6 +21,35 @@ std::unique_ptr<FileDialogs> InstallFileDialogs(std::unique_ptr<FileDialogs> ser
 namespace {
 
 bool IsPattern(const QString& name) { return name.contains(u'*') || name.contains(u'?'); }
+
+// Icons and types told without opening a file: by kind (drive, folder,
+// file) and, for a file, by the type its name gives.
+class NameIconProvider : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& info) const override {
+        if (info.isRoot()) return QFileIconProvider::icon(Drive);
+        if (info.isDir()) return QFileIconProvider::icon(Folder);
+        const QIcon file = QFileIconProvider::icon(File);
+        if (!info.isFile()) return file;
+        const QMimeType mime = ByName(info);
+        return QIcon::fromTheme(mime.iconName(), QIcon::fromTheme(mime.genericIconName(), file));
+    }
+
+    QString type(const QFileInfo& info) const override {
+        // Drives, folders and links Qt tells by kind already; only a file's
+        // type would be read from its contents.
+        if (!info.isFile()) return QFileIconProvider::type(info);
+        const QMimeType mime = ByName(info);
+        return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
+
+private:
+    QMimeType ByName(const QFileInfo& info) const {
+        return mimes_.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+    }
+
+    QMimeDatabase mimes_;
+};
 
 // Qt's file dialog with a close test: a confirmed file name is handed to the
 // request's CanClose before the dialog may close.
@@ -61,6 +93,13 @@ private:
 };
 
 }  // namespace
+
+void ListFilesByName(QFileDialog& dialog) {
+    // The dialogs share one provider, which outlives them all (a dialog
+    // does not own the one it is given).
+    static NameIconProvider* const provider = new NameIconProvider;
+    if (dialog.iconProvider() != provider) dialog.setIconProvider(provider);
+}
 
 QString QtNameFilter(const OpenFileFilter& filter) {
     // "*.*" means every file, also one without a dot in its name.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QFileDialog;
 class QWidget;
 
 // One entry of a dialog's file-type list: what the user reads, and the
@@ -49,6 +50,16 @@ public:
 FileDialogs& CurrentFileDialogs();
 // Installs a service and returns the previous one; null puts the Qt dialogs back.
 std::unique_ptr<FileDialogs> InstallFileDialogs(std::unique_ptr<FileDialogs> service);
+
+// Lets `dialog` tell each file's icon and type by the file's name and kind
+// alone. Qt's own guess reads the start of every file a dialog lists, and a
+// file such as /proc/kmsg never answers: the dialog would hang, and so would
+// every later one, since Qt opens the next in the folder the last one
+// showed. The application gives every file dialog this as it is shown (Qt's
+// own ones too, such as the print dialog's file browser), before the
+// dialog's list is filled; a dialog that shows the desktop's file dialog
+// has no list of Qt's and is left as it is.
+void ListFilesByName(QFileDialog& dialog);
 
 // The dialogs of a running program: Qt's own (non-native) file dialog,
 // resizable, starting in the current folder, which they leave unchanged.
