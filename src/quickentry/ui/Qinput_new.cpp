@@ -285,7 +285,16 @@ bool TQentry_new::eventFilter(QObject* watched, QEvent* e) {
 QString TQentry_new::SketchBitmapPath() { return WritableProgramFolder() + QStringLiteral("zulroad.bmp"); }
 
 void TQentry_new::bt_okClick() {
-    Handle([&] { state_.bt_okClick(); });
+    bool refused = false;
+    Handle([&] {
+        const QuickEntryData before = state_;
+        state_.bt_okClick();
+        if (ConfirmCheck && !ConfirmCheck(state_)) {
+            static_cast<QuickEntryData&>(state_) = before;
+            refused = true;
+        }
+    });
+    if (refused) return;
     const QString path = SketchBitmapPath();
     try {
         if (!WriteBitmapFile(DrawSketch(state_), path)) throw CannotCreateFile(path);
