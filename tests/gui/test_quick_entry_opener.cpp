@@ -193,6 +193,21 @@ void TypeVolume(MarkedLineEdit* box, const QString& text) {
     QTest::keyClick(box, Qt::Key_Return);
 }
 
+// A northbound right-turn lane with 90 vehicles, which fits any project,
+// then the southbound approach made current.
+void RightTurnNorthThenSouth(TQentry_new& d) {
+    ClickLanes(d, {7});
+    TypeVolume(d.medt_rtu, QStringLiteral("90"));
+    QTest::mouseClick(d.ssb, Qt::LeftButton);
+}
+
+// A lane group as a confirm leaves it: its lane count and volume row.
+struct GroupWritten {
+    int g;
+    const char* lanes;
+    VolumeRow volumes;
+};
+
 }  // namespace
 
 class QuickEntryWindowTest : public LaneWindowTest {
@@ -245,11 +260,7 @@ TEST_F(QuickEntryWindowTest, ConfirmPutsTheChangedApproachesIntoTheWindow) {
     });
 
     LaneGroupTable* t = w->LaneTable;
-    const struct {
-        int g;
-        const char* lanes;
-        VolumeRow volumes;
-    } expected[] = {
+    const GroupWritten expected[] = {
         {G(E, 2), "2", {0, 0, 0, 0, 800, 0, 0, 0, 0, 0, 800, 0, 0, 0}},
         {G(E, 6), "1", {0, 0, 0, 0, 0, 120, 0, 0, 0, 0, 120, 0, 0, 0}},
         {G(N, 2), "1", {0, 0, 0, 0, 450, 0, 0, 0, 0, 0, 450, 0, 0, 0}},
@@ -367,9 +378,7 @@ TEST_F(QuickEntryWindowTest, ARefusedConfirmKeepsTheDialogOpenAsTyped) {
             const int reports = Reports(w);
             WithQuickEntry(w, [&](QDialog& d) {
                 TQentry_new& q = Qentry(d);
-                ClickLanes(q, {7});  // northbound: a right-turn lane with 90, which fits
-                TypeVolume(q.medt_rtu, QStringLiteral("90"));
-                QTest::mouseClick(q.ssb, Qt::LeftButton);
+                RightTurnNorthThenSouth(q);
                 for (int t : c.buttons) QTest::mouseClick(q.sb[t - 1], Qt::LeftButton);
                 MarkedLineEdit* boxes[] = {q.medt_ltu, q.medt_stu, q.medt_rtu};
                 for (int k = 0; k < 3; ++k)
@@ -418,9 +427,7 @@ TEST_F(QuickEntryWindowTest, ACorrectedConfirmWritesWhatWasTypedBeforeTheRefusal
     const int reports = Reports(w);
     WithQuickEntry(w, [&](QDialog& d) {
         TQentry_new& q = Qentry(d);
-        ClickLanes(q, {7});
-        TypeVolume(q.medt_rtu, QStringLiteral("90"));
-        QTest::mouseClick(q.ssb, Qt::LeftButton);
+        RightTurnNorthThenSouth(q);
         ClickLanes(q, {4});  // does not fit: fast and slow lanes are separated
         QTest::mouseClick(q.bt_ok, Qt::LeftButton);
         ASSERT_EQ(recorder->boxes.size(), 1);
@@ -433,11 +440,7 @@ TEST_F(QuickEntryWindowTest, ACorrectedConfirmWritesWhatWasTypedBeforeTheRefusal
         QTest::mouseClick(q.bt_ok, Qt::LeftButton);
         EXPECT_FALSE(q.isVisible());
     });
-    const struct {
-        int g;
-        const char* lanes;
-        VolumeRow volumes;
-    } expected[] = {
+    const GroupWritten expected[] = {
         {G(N, 6), "1", {0, 0, 0, 0, 0, 90, 0, 0, 0, 0, 90, 0, 0, 0}},
         {G(S, 2), "1", {0, 0, 0, 0, 300, 0, 0, 0, 0, 0, 300, 0, 0, 0}},
     };
@@ -463,9 +466,7 @@ TEST_F(QuickEntryWindowTest, DISABLED_RefusedConfirmScreenshot) {
     Unmark(w);
     WithQuickEntry(w, [&](QDialog& d) {
         TQentry_new& q = Qentry(d);
-        ClickLanes(q, {7});
-        TypeVolume(q.medt_rtu, QStringLiteral("90"));
-        QTest::mouseClick(q.ssb, Qt::LeftButton);
+        RightTurnNorthThenSouth(q);
         ClickLanes(q, {4});
         QTest::mouseClick(q.bt_ok, Qt::LeftButton);
         ASSERT_EQ(recorder->boxes.size(), 1);
