@@ -208,11 +208,9 @@ public:
     void Text(const FieldInfo& f, QString& s, Site, Sep sep) {
         // A header or level-of-service text: empty is "???". A number text
         // has been checked to read back as it stands.
-        if (f.Kind == TokenKind::FreeText)
-            out_.append(!s.isEmpty()                       ? CutToken(TextTokenBytes(s))
-                        : simulationTitle_ && IsTitle(f) ? kEmptySimulationTitle
-                                                           : kEmptyToken);
-        else out_.append(TextTokenBytes(s));
+        if (f.Kind != TokenKind::FreeText) out_.append(TextTokenBytes(s));
+        else if (!s.isEmpty()) out_.append(CutToken(TextTokenBytes(s)));
+        else out_.append(simulationTitle_ && IsTitle(f) ? kEmptySimulationTitle : kEmptyToken);
         Separate(sep);
     }
     void Flag(const FieldInfo&, bool& on, Site, Sep sep) {

@@ -290,6 +290,8 @@ void TQentry_new::bt_okClick() {
         const QuickEntryData before = state_;
         state_.bt_okClick();
         if (ConfirmCheck && !ConfirmCheck(state_)) {
+            // Nothing of the refused confirm stays: neither `Accepted` (so the
+            // close box still cancels) nor the commit of the boxes.
             static_cast<QuickEntryData&>(state_) = before;
             refused = true;
         }
