@@ -38,6 +38,12 @@ namespace {
 
 const QByteArray kCrLf("\r\n");
 const QByteArray kEmptyToken("???");
+// A simulation file's title row holds the title as it stands, "???" included.
+// An empty title is one full-width blank (Big5 A1 40): the row stays one
+// token, and every reader shows a title that looks empty.
+const QByteArray kEmptySimulationTitle("\xA1\x40");
+
+bool IsTitle(const FieldInfo& f) { return std::string_view(f.Key) == "Title"; }
 
 bool IsAsciiSpace(char16_t c) {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f';
@@ -196,11 +202,15 @@ void WalkAnalysis(V& v, AnalysisProject& p, bool titleAndDate) {
 
 class ByteWriter {
 public:
+    // `simulationTitle`: the title is written by the simulation file's rule.
+    explicit ByteWriter(bool simulationTitle = false) : simulationTitle_(simulationTitle) {}
+
     void Text(const FieldInfo& f, QString& s, Site, Sep sep) {
         // A header or level-of-service text: empty is "???". A number text
         // has been checked to read back as it stands.
-        if (f.Kind == TokenKind::FreeText) out_.append(s.isEmpty() ? kEmptyToken : CutToken(TextTokenBytes(s)));
-        else out_.append(TextTokenBytes(s));
+        if (f.Kind != TokenKind::FreeText) out_.append(TextTokenBytes(s));
+        else if (!s.isEmpty()) out_.append(CutToken(TextTokenBytes(s)));
+        else out_.append(simulationTitle_ && IsTitle(f) ? kEmptySimulationTitle : kEmptyToken);
         Separate(sep);
     }
     void Flag(const FieldInfo&, bool& on, Site, Sep sep) {
@@ -228,6 +238,7 @@ private:
         case Sep::Line: out_.append(kCrLf); break;
         }
     }
+    bool simulationTitle_;
     QByteArray out_;
 };
 
@@ -368,7 +379,7 @@ bool WriteAnalysisProject(const AnalysisProject& project, const QString& path, Q
 }
 
 QByteArray SimulationProjectBytes(const ProjectHeader& header) {
-    ByteWriter w;
+    ByteWriter w(/*simulationTitle=*/true);
     w.Raw("0");
     w.EndLine();
     WalkHeader(w, const_cast<ProjectHeader&>(header), true);
@@ -472,11 +483,11 @@ private:
 // Fills the fields from the tokens as the walk reaches them.
 class FieldReader {
 public:
-    // `titleAsWritten`: the title token stands as it is, "???" included (a
-    // simulation-mode file, where only the nine header rows use "???" for an
-    // empty text).
-    explicit FieldReader(TokenReader& r, bool titleAsWritten = false)
-        : r_(r), titleAsWritten_(titleAsWritten) {}
+    // `simulationTitle`: the title is read by the simulation file's rule (a
+    // lone full-width blank is empty, any other token stands as it is, "???"
+    // included); only the nine header rows there use "???" for an empty text.
+    explicit FieldReader(TokenReader& r, bool simulationTitle = false)
+        : r_(r), simulationTitle_(simulationTitle) {}
 
     void Text(const FieldInfo& f, QString& s, Site, Sep) {
         switch (f.Kind) {
@@ -493,7 +504,12 @@ public:
             break;
         }
         default:
-            s = titleAsWritten_ && IsTitle(f) ? r_.text(f.Key) : r_.optText(f.Key);
+            if (simulationTitle_ && IsTitle(f)) {
+                const QByteArray b = r_.raw(f.Key);
+                s = b == kEmptySimulationTitle ? QString() : FromBig5(b);
+            } else {
+                s = r_.optText(f.Key);
+            }
             break;
         }
     }
@@ -506,10 +522,8 @@ public:
     void EndLine() {}
 
 private:
-    static bool IsTitle(const FieldInfo& f) { return std::string_view(f.Key) == "Title"; }
-
     TokenReader& r_;
-    bool titleAsWritten_;
+    bool simulationTitle_;
 };
 
 void ReadAnalysis(TokenReader& r, ProjectFileContents& c, Edition edition) {
@@ -538,7 +552,7 @@ ProjectReadResult ParseProjectBytes(const QByteArray& bytes, Edition edition) {
         c.ModeToken = r.integer("mode");
         if (c.ModeToken == 0) {
             c.Mode = ProjectMode::Simulation;
-            FieldReader fields(r, /*titleAsWritten=*/true);
+            FieldReader fields(r, /*simulationTitle=*/true);
             WalkHeader(fields, c.SimulationHeader, true);
         } else {
             c.Mode = ProjectMode::Analysis;

@@ -85,6 +85,8 @@ bool WriteAnalysisProject(const AnalysisProject& project, const QString& path,
 
 // Simulation-mode file: mode row "0", title row and the nine header rows
 // (four texts, the date, four texts). Both editions write the same form.
+// The title row holds the title as it stands, "???" included; an empty
+// title is written as one full-width blank and reads back empty.
 // The simulation window's SaveSimulationProject writes its header through this.
 QByteArray SimulationProjectBytes(const ProjectHeader& header);
 bool WriteSimulationProject(const ProjectHeader& header, const QString& path,
@@ -112,7 +114,8 @@ struct ProjectFileContents {
     bool TitleAndDateRead = false;  // false in the English edition
 
     // Simulation mode: the title and the nine header rows. Only the header
-    // rows read "???" as empty; the title keeps its token as it stands.
+    // rows read "???" as empty; the title keeps its token as it stands,
+    // except a lone full-width blank, which is the empty title.
     ProjectHeader SimulationHeader;
 };
 

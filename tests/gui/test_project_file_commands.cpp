@@ -732,6 +732,50 @@ TEST_F(FileCommandsTest, ASimulationTitleOfThreeQuestionMarksIsShownAsItStands) 
     EXPECT_TRUE(recorder->boxes.isEmpty());
 }
 
+// A simulation title is saved as the title panel shows it and reopens as it
+// was saved: an empty title (that of a window made while the frame is in
+// analysis mode) as one full-width blank, which keeps the row one token and
+// reads back empty; "???" as it stands; a blank as a full-width blank. The
+// reopened window saves the same bytes again.
+TEST_F(FileCommandsTest, ASimulationTitleReopensAsItWasSaved) {
+    const struct {
+        const char* what;
+        QString title;
+        QString row;  // the title row as the file holds it
+        QString reopened;
+    } cases[] = {
+        {"empty", QString(), QStringLiteral("\u3000"), QString()},
+        {"three question marks", QStringLiteral("???"), QStringLiteral("???"), QStringLiteral("???")},
+        {"a blank inside", QStringLiteral("路口 模擬"), QStringLiteral("路口\u3000模擬"), QStringLiteral("路口\u3000模擬")},
+        {"non-ASCII", QStringLiteral("中正路口(模擬模式)"), QStringLiteral("中正路口(模擬模式)"),
+         QStringLiteral("中正路口(模擬模式)")},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame->OpenedFromFile = false;
+        frame->AnalysisMode = true;
+        auto* w = qobject_cast<TChiForm*>(frame->MakeWindow(WindowKind::Simulation));
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->panel_title->text(), QString());
+        w->panel_title->setText(c.title);
+        const QString path = File(QStringLiteral("title%1.ZUL").arg(++n));
+        dialogs->saveAnswers = {path};
+        frame->FileSaveAs();
+        const QByteArray saved = ReadBytes(path);
+        EXPECT_EQ(Tokens(saved).size(), std::size_t(kSimulationTokenCount));
+        EXPECT_EQ(saved.split('\n').value(1), ToBig5(c.row) + '\r');
+        auto* reopened = qobject_cast<TChiForm*>(OpenThroughDialog(path));
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(reopened->panel_title->text(), c.reopened);
+        frame->FileSave();
+        EXPECT_EQ(ReadBytes(path), saved);
+        EXPECT_TRUE(recorder->boxes.isEmpty());
+        CloseChildrenUnasked(*frame);
+        Settle();
+    }
+}
+
 // ---------------------------------------------------------------- recent menu
 
 TEST_F(FileCommandsTest, RecentMenuOpensItsEntriesAndIsWrittenOnlyWhenItsFileExisted) {

@@ -1,6 +1,7 @@
 // The quick-entry dialog opened from the analysis window: its item in the
 // frame's View menu, and the window's lanes and volumes carried both ways.
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 #include <QMdiArea>
@@ -192,6 +193,21 @@ void TypeVolume(MarkedLineEdit* box, const QString& text) {
     QTest::keyClick(box, Qt::Key_Return);
 }
 
+// A northbound right-turn lane with 90 vehicles, which fits any project,
+// then the southbound approach made current.
+void RightTurnNorthThenSouth(TQentry_new& d) {
+    ClickLanes(d, {7});
+    TypeVolume(d.medt_rtu, QStringLiteral("90"));
+    QTest::mouseClick(d.ssb, Qt::LeftButton);
+}
+
+// A lane group as a confirm leaves it: its lane count and volume row.
+struct GroupWritten {
+    int g;
+    const char* lanes;
+    VolumeRow volumes;
+};
+
 }  // namespace
 
 class QuickEntryWindowTest : public LaneWindowTest {
@@ -244,11 +260,7 @@ TEST_F(QuickEntryWindowTest, ConfirmPutsTheChangedApproachesIntoTheWindow) {
     });
 
     LaneGroupTable* t = w->LaneTable;
-    const struct {
-        int g;
-        const char* lanes;
-        VolumeRow volumes;
-    } expected[] = {
+    const GroupWritten expected[] = {
         {G(E, 2), "2", {0, 0, 0, 0, 800, 0, 0, 0, 0, 0, 800, 0, 0, 0}},
         {G(E, 6), "1", {0, 0, 0, 0, 0, 120, 0, 0, 0, 0, 120, 0, 0, 0}},
         {G(N, 2), "1", {0, 0, 0, 0, 450, 0, 0, 0, 0, 0, 450, 0, 0, 0}},
@@ -315,33 +327,153 @@ TEST_F(QuickEntryWindowTest, CancelAndCloseBoxChangeNothing) {
     EXPECT_TRUE(recorder->boxes.isEmpty());
 }
 
-// A changed approach that does not fit: one warning naming it, and nothing
-// written, the approach that fits included.
-TEST_F(QuickEntryWindowTest, ARefusedTransferShowsOneWarning) {
-    for (Edition edition : {Edition::Chinese, Edition::English}) {
-        SetEdition(edition);
-        TChiForm1* w = New();
-        Unmark(w);
-        const auto fields = FieldTexts(w->Project);
-        const int reports = Reports(w);
-        WithQuickEntry(w, [](QDialog& d) {
-            TQentry_new& q = Qentry(d);
-            ClickLanes(q, {3});  // northbound: fits
-            QTest::mouseClick(q.esb, Qt::LeftButton);
-            ClickLanes(q, {4});  // a left, through and right lane on a separated approach
-            QTest::mouseClick(q.bt_ok, Qt::LeftButton);
-        });
+// A confirm that does not fit is refused when OK is pressed: one warning
+// naming the approach, nothing written (the approach that fits included),
+// and the dialog stays open exactly as the user left it. Cancel, or the close
+// box, then ends it with nothing written.
+TEST_F(QuickEntryWindowTest, ARefusedConfirmKeepsTheDialogOpenAsTyped) {
+    constexpr int S = 3;
+    struct Case {
+        const char* what;
+        bool separated;                  // the southbound approach
+        int throughAndSharedLanes;       // 1: a through lane beside a left, through and right lane
+        std::vector<int> buttons;        // clicked on the southbound approach
+        std::array<const char*, 3> typed;  // into its left, through and right boxes
+        const char* chinese;
+        const char* english;
+        bool closeBox;                   // ended by the close box, not Cancel
+    };
+    const Case cases[] = {
+        {"left and right lane", false, 0, {5}, {}, "南向：車道群中沒有左右共享車道",
+         "South: no lane group takes a shared left and right lane", false},
+        {"left, through and right lane, separated", true, 0, {4}, {}, "南向：快慢車道分隔時沒有左直右共享車道",
+         "South: a shared left, through and right lane does not fit fast and slow lanes separated", false},
+        // Button 1 southbound is the right-only lane.
+        {"four right-only lanes", false, 0, {1, 1, 1, 1}, {}, "南向 右轉(專用)：車道數範圍:0~3",
+         "South, right only: lanes 0 to 3", false},
+        {"seven through lanes", true, 0, {3, 3, 3, 3, 3, 3, 3}, {}, "南向 快車道 直行：車道數範圍:0~6",
+         "South, fast lane, through: lanes 0 to 6", false},
+        // The sketch shows the through lane only, with all three boxes open.
+        {"a left turn with no lane", false, 1, {}, {"5", nullptr, nullptr}, "南向：沒有車道服務左轉流量",
+         "South: no lane serves the left-turn volume", false},
+        {"a cell above 9999", true, 0, {3}, {nullptr, "20000", nullptr}, "南向 快車道 直行：流量範圍:0~9999",
+         "South, fast lane, through: 流量範圍:0~9999", true},
+    };
+    for (const Case& c : cases)
+        for (Edition edition : {Edition::Chinese, Edition::English}) {
+            SCOPED_TRACE(c.what);
+            SetEdition(edition);
+            TChiForm1* w = New();
+            if (!c.separated) {
+                ShowApproach(w, S);
+                Tick(w->LaneTable->chk_sep[S]);
+            }
+            ASSERT_EQ(w->Project.Approaches[S].Separated, c.separated);
+            if (c.throughAndSharedLanes) {
+                SetLanes(w, G(S, 2), 1);
+                SetLanes(w, G(S, 3), 1);
+            }
+            Unmark(w);
+            const auto fields = FieldTexts(w->Project);
+            const int reports = Reports(w);
+            WithQuickEntry(w, [&](QDialog& d) {
+                TQentry_new& q = Qentry(d);
+                RightTurnNorthThenSouth(q);
+                for (int t : c.buttons) QTest::mouseClick(q.sb[t - 1], Qt::LeftButton);
+                MarkedLineEdit* boxes[] = {q.medt_ltu, q.medt_stu, q.medt_rtu};
+                for (int k = 0; k < 3; ++k)
+                    if (c.typed[k]) TypeVolume(boxes[k], QString::fromLatin1(c.typed[k]));
+                const quickentry::QuickEntryData typed = q.State().Data();
+                QStringList boxTexts;
+                for (MarkedLineEdit* box : boxes) boxTexts << box->text();
+                const QImage sketch = q.Image1->Picture();
+
+                QTest::mouseClick(q.bt_ok, Qt::LeftButton);
+                ASSERT_EQ(recorder->boxes.size(), 1);
+                EXPECT_EQ(recorder->boxes[0].text,
+                          QString::fromUtf8(edition == Edition::English ? c.english : c.chinese));
+                EXPECT_EQ(recorder->boxes[0].caption, QStringLiteral("警告訊息視窗"));
+                EXPECT_TRUE(q.isVisible());
+                EXPECT_TRUE(q.State().Data() == typed) << "the dialog's state as the user left it";
+                EXPECT_EQ(q.State().Accepted, 0);
+                EXPECT_TRUE(q.ssb->isChecked());
+                QStringList shownTexts;
+                for (MarkedLineEdit* box : boxes) shownTexts << box->text();
+                EXPECT_EQ(shownTexts, boxTexts);
+                EXPECT_EQ(q.PictureLabels[quickentry::kNorthbound][2]->text(), QStringLiteral("90"));
+                EXPECT_EQ(q.Image1->Picture(), sketch);
+                EXPECT_EQ(FieldTexts(w->Project), fields);
+                EXPECT_FALSE(w->ProjectModified);
+
+                if (c.closeBox) q.close();
+                else QTest::mouseClick(q.bt_cel, Qt::LeftButton);
+                EXPECT_FALSE(q.isVisible());
+            });
+            EXPECT_EQ(recorder->boxes.size(), 1);
+            EXPECT_EQ(FieldTexts(w->Project), fields);
+            EXPECT_FALSE(w->ProjectModified);
+            EXPECT_FALSE(w->GeometryDirty || w->VolumeDirty);
+            EXPECT_EQ(Reports(w), reports);
+            Discard(w);
+        }
+}
+
+// After a refused confirm the user corrects the approach that does not fit
+// and confirms again: everything typed before the refusal is written too.
+TEST_F(QuickEntryWindowTest, ACorrectedConfirmWritesWhatWasTypedBeforeTheRefusal) {
+    constexpr int S = 3;
+    TChiForm1* w = New();
+    Unmark(w);
+    const int reports = Reports(w);
+    WithQuickEntry(w, [&](QDialog& d) {
+        TQentry_new& q = Qentry(d);
+        RightTurnNorthThenSouth(q);
+        ClickLanes(q, {4});  // does not fit: fast and slow lanes are separated
+        QTest::mouseClick(q.bt_ok, Qt::LeftButton);
         ASSERT_EQ(recorder->boxes.size(), 1);
-        EXPECT_EQ(recorder->boxes[0].text,
-                  edition == Edition::English
-                      ? QStringLiteral("East: a shared left, through and right lane does not fit fast and slow lanes separated")
-                      : QStringLiteral("東向：快慢車道分隔時沒有左直右共享車道"));
-        EXPECT_EQ(recorder->boxes[0].caption, QStringLiteral("警告訊息視窗"));
-        EXPECT_EQ(FieldTexts(w->Project), fields);
-        EXPECT_FALSE(w->ProjectModified);
-        EXPECT_EQ(Reports(w), reports);
-        Discard(w);
+        EXPECT_EQ(recorder->boxes[0].text, QStringLiteral("南向：快慢車道分隔時沒有左直右共享車道"));
+        ASSERT_TRUE(q.isVisible());
+
+        QTest::mouseClick(q.btn_clear, Qt::LeftButton);
+        ClickLanes(q, {3});
+        TypeVolume(q.medt_stu, QStringLiteral("300"));
+        QTest::mouseClick(q.bt_ok, Qt::LeftButton);
+        EXPECT_FALSE(q.isVisible());
+    });
+    const GroupWritten expected[] = {
+        {G(N, 6), "1", {0, 0, 0, 0, 0, 90, 0, 0, 0, 0, 90, 0, 0, 0}},
+        {G(S, 2), "1", {0, 0, 0, 0, 300, 0, 0, 0, 0, 0, 300, 0, 0, 0}},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.g);
+        EXPECT_EQ(w->LaneTable->edt_lanes[e.g]->text(), QString::fromLatin1(e.lanes));
+        EXPECT_EQ(w->Project.VolumeTable[e.g], e.volumes);
     }
+    EXPECT_TRUE(w->ProjectModified);
+    EXPECT_EQ(Reports(w), reports + 1);
+    EXPECT_EQ(recorder->boxes.size(), 1);
+}
+
+// A picture of the dialog after a refused confirm, as the user left it. Run
+// by hand under a display:
+//   JUNCTA_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+//     ./gui_tests --gtest_also_run_disabled_tests --gtest_filter='*RefusedConfirmScreenshot*'
+TEST_F(QuickEntryWindowTest, DISABLED_RefusedConfirmScreenshot) {
+    const QString outDir = qEnvironmentVariable("JUNCTA_SCREENSHOT_DIR");
+    ASSERT_FALSE(outDir.isEmpty());
+    QDir().mkpath(outDir);
+    TChiForm1* w = New();
+    Unmark(w);
+    WithQuickEntry(w, [&](QDialog& d) {
+        TQentry_new& q = Qentry(d);
+        RightTurnNorthThenSouth(q);
+        ClickLanes(q, {4});
+        QTest::mouseClick(q.bt_ok, Qt::LeftButton);
+        ASSERT_EQ(recorder->boxes.size(), 1);
+        QTest::qWait(300);
+        EXPECT_TRUE(d.grab().save(QDir(outDir).filePath(QStringLiteral("signal-quick-entry-refused.png"))));
+        QTest::mouseClick(q.bt_cel, Qt::LeftButton);
+    });
 }
 
 // A value still being typed when the dialog is opened from the menu is

@@ -2,6 +2,8 @@
 // the quick-entry dialog, and what the user changed there written back.
 #include "analysis/ui/ChildForm1.h"
 
+#include <optional>
+
 #include "analysis/ProjectFields.h"
 #include "analysis/ui/LaneGroupTable.h"
 #include "analysis/ui/PhasePlanEditor.h"
@@ -23,18 +25,27 @@ void TChiForm1::OpenQuickEntry() {
     dialog.InitVolume = input.InitVolume;
     // Only the confirm button sets it again: the close box counts as cancelling.
     dialog.Accepted = 0;
+    // A confirm is written when the button is pressed, all or nothing; one
+    // that does not fit is refused there, with the dialog kept open as the
+    // user left it, to be corrected or cancelled.
+    std::optional<quickentry::QuickEntryWrite> written;
+    Qentry_new->ConfirmCheck = [&](const quickentry::QuickEntryData& confirmed) {
+        quickentry::QuickEntryWrite w =
+            quickentry::WriteQuickEntryResult(Project, confirmed.Shown, confirmed.Result(), CurrentEdition());
+        if (w.Refusal) {
+            ShowWarning(*w.Refusal);
+            return false;
+        }
+        written = std::move(w);
+        return true;
+    };
     RunModal(*Qentry_new);
-    if (dialog.Accepted != 1) return;
+    Qentry_new->ConfirmCheck = nullptr;
+    if (dialog.Accepted != 1 || !written) return;
 
-    const quickentry::QuickEntryWrite written =
-        quickentry::WriteQuickEntryResult(Project, dialog.Shown, dialog.Result(), CurrentEdition());
-    if (written.Refusal) {
-        ShowWarning(*written.Refusal);
-        return;
-    }
     ShowProject();
     // A lane count written here does what one set with its up-down does.
-    for (int g : written.LaneGroups) LaneUpDownClick(LaneCell::UDLanes, g);
+    for (int g : written->LaneGroups) LaneUpDownClick(LaneCell::UDLanes, g);
     GeometryDirty = true;
     VolumeDirty = true;
     MarkModified();

@@ -285,7 +285,18 @@ bool TQentry_new::eventFilter(QObject* watched, QEvent* e) {
 QString TQentry_new::SketchBitmapPath() { return WritableProgramFolder() + QStringLiteral("zulroad.bmp"); }
 
 void TQentry_new::bt_okClick() {
-    Handle([&] { state_.bt_okClick(); });
+    bool refused = false;
+    Handle([&] {
+        const QuickEntryData before = state_;
+        state_.bt_okClick();
+        if (ConfirmCheck && !ConfirmCheck(state_)) {
+            // Nothing of the refused confirm stays: neither `Accepted` (so the
+            // close box still cancels) nor the commit of the boxes.
+            static_cast<QuickEntryData&>(state_) = before;
+            refused = true;
+        }
+    });
+    if (refused) return;
     const QString path = SketchBitmapPath();
     try {
         if (!WriteBitmapFile(DrawSketch(state_), path)) throw CannotCreateFile(path);

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <array>
+#include <functional>
 
 #include "quickentry/QuickEntryState.h"
 
@@ -51,6 +52,12 @@ public:
     // The sketch bitmap a confirm writes: "zulroad.bmp" in the writable
     // per-user folder that stands for the program's folder.
     static QString SketchBitmapPath();
+
+    // An opener's check of a confirm, run with the result the confirm leaves,
+    // before the sketch is written. When it returns false (having told the
+    // user why), the dialog stays open exactly as it stood before the click,
+    // so nothing typed is lost. None: every confirm closes the dialog.
+    std::function<bool(const quickentry::QuickEntryData&)> ConfirmCheck;
 
     // ---- components ----
     QFrame* Shape1;
