@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -30,7 +29,6 @@
 #include "platform/ReportFolderSweep.h"
 #include "platform/UserFolders.h"
 #include "platform/ui/Browser.h"
-#include "platform/ui/ControlLook.h"
 #include "platform/ui/MarkedLineEdit.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/PrinterSetupDialog.h"
@@ -299,7 +297,9 @@ void TMainForm::BuildSpeedBar() {
     cbo_url->setInsertPolicy(QComboBox::NoInsert);
     cbo_url->setGeometry(544, 5, 385, 23);
     SetHint(cbo_url, QStringLiteral("網址列|網址列"));
-    cbo_url->lineEdit()->installEventFilter(this);
+    // Keys typed into the box reach its line edit through the box, which
+    // holds the focus; the line edit tells Enter and Return itself.
+    connect(cbo_url->lineEdit(), &QLineEdit::returnPressed, this, &TMainForm::cbo_urlEnter);
 
     connect(sbtn_new, &QToolButton::clicked, this, &TMainForm::FileNew);
     connect(sbtn_open, &QToolButton::clicked, this, &TMainForm::FileOpen);
@@ -412,14 +412,6 @@ bool TMainForm::event(QEvent* e) {
         return true;
     }
     return QMainWindow::event(e);
-}
-
-bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == cbo_url->lineEdit() && e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (IsEnterKey(key)) cbo_urlEnter();
-    }
-    return QMainWindow::eventFilter(watched, e);
 }
 
 void TMainForm::closeEvent(QCloseEvent* e) {

@@ -136,7 +136,10 @@ void TMainForm::SaveWindowAs(ProjectWindow* window) {
     if (!window) return;
     FileDialogRequest request;
     request.Filters = SaveDialogFilters();
-    request.FileName = window->windowTitle() + QStringLiteral(".ZUL");
+    // The caption with the project extension: a saved or opened project's
+    // caption already ends in it and gets no second one.
+    const QString caption = window->windowTitle();
+    request.FileName = HasProjectExtension(caption) ? caption : caption + QStringLiteral(".ZUL");
     request.DefaultSuffix = QStringLiteral("ZUL");
     request.CanClose = [this](const QString& file) { return SaveDialogCanClose(file); };
     const QString path = CurrentFileDialogs().askSaveFile(this, request);

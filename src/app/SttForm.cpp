@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +24,10 @@ namespace {
 // An item of the list whose text is at least this long (in the bytes of a
 // stored path) shows it whole as the list's tool tip.
 constexpr int kHintBytes = 45;
+
+bool IsArrowKey(int key) {
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+}
 }  // namespace
 
 TStartForm::TStartForm(QWidget* parent) : QDialog(parent) {
@@ -56,6 +61,8 @@ TStartForm::TStartForm(QWidget* parent) : QDialog(parent) {
     lit_files->setMouseTracking(true);
     lit_files->viewport()->setMouseTracking(true);
     lit_files->viewport()->installEventFilter(this);
+    radio_new->installEventFilter(this);
+    radio_open->installEventFilter(this);
 
     bbtn_ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), EditionText(u"確定", "OK"), this);
     bbtn_ok->setObjectName(QStringLiteral("bbtn_ok"));
@@ -188,6 +195,18 @@ void TStartForm::lit_filesMouseMove() {
 }
 
 bool TStartForm::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == radio_new || watched == radio_open) && event->type() == QEvent::KeyPress &&
+        IsArrowKey(static_cast<QKeyEvent*>(event)->key())) {
+        // An arrow key chooses the neighbouring button and then gives that
+        // button the focus, taking it back from the list that choosing
+        // "open" focused. So the button handles the key here, and the list
+        // gets the focus again when the key chose "open". (A key the button
+        // ignores still goes on to the dialog.)
+        const int before = ItemIndex();
+        watched->event(event);
+        if (ItemIndex() == 1 && before != 1) lit_files->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     if (watched == lit_files->viewport()) {
         if (event->type() == QEvent::MouseMove) {
             lit_filesMouseMove();

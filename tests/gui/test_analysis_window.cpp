@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -361,6 +362,54 @@ TEST_F(AnalysisWindowTest, HidingTheHeaderPanelMovesTheGroupsUp) {
     EXPECT_TRUE(w->panel_basdata->isVisible());
     EXPECT_FALSE(w->btn_openfile->isVisible());
     EXPECT_EQ(w->gbox_pos->y(), shownTop);
+}
+
+// A window lower than the 746 pixels it is laid out for keeps the report's
+// share of it (150 of 746, scaled): the upper area gives way first. Where the
+// user drags the splitter, it stays while the window changes its height.
+TEST_F(AnalysisWindowTest, TheReportKeepsItsShareOfALowWindow) {
+    TChiForm1* w = New();
+    ASSERT_NE(w, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    sub->showNormal();
+    const auto setHeight = [&](int height) {
+        sub->resize(sub->size() + QSize(1024, height) - w->size());
+        return w->size() == QSize(1024, height);
+    };
+    QWidget* report = w->browser();
+    const struct {
+        int height;
+        int top;     // the upper area's height; 0: whatever the report leaves
+        int report;  // the report view's height; 0: whatever the upper area leaves
+    } cases[] = {
+        {746, 560, 0},
+        {697, 0, 697 * 150 / 746},
+        {500, 0, 500 * 150 / 746},
+        {900, 560, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        ASSERT_TRUE(setHeight(c.height));
+        if (c.top) EXPECT_EQ(w->sbox_main->height(), c.top);
+        if (c.report) EXPECT_EQ(report->height(), c.report);
+        // Nothing is lost between them.
+        EXPECT_EQ(w->sbox_main->height() + w->split_main->handleWidth() + report->height(), w->split_main->height());
+    }
+
+    // The user drags the splitter's handle up by 200 pixels.
+    ASSERT_TRUE(setHeight(697));
+    const int top = w->sbox_main->height() - 200;
+    QWidget* handle = w->split_main->handle(1);
+    const QPoint grip = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(handle, grip - QPoint(0, 200));  // the handle follows the mouse
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip);
+    ASSERT_EQ(w->sbox_main->height(), top);
+    for (int height : {500, 746, 697}) {
+        SCOPED_TRACE(height);
+        ASSERT_TRUE(setHeight(height));
+        EXPECT_EQ(w->sbox_main->height(), top);
+    }
 }
 
 TEST_F(AnalysisWindowTest, FilePanelHandsOtherFilesToTheDesktop) {

@@ -3,6 +3,10 @@
 // location in the frame's address box; the real browser on a local folder.
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -173,7 +177,7 @@ TEST_F(BrowserWindowTest, RealBrowserListsTheRootAndALocalFolder) {
     EXPECT_EQ(frame->StatusText(), QStringLiteral("file:///"));
 
     frame->cbo_url->setEditText(folder.path());
-    QTest::keyClick(frame->cbo_url->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(frame->cbo_url, Qt::Key_Return);
     ASSERT_TRUE(completed.wait(20000));
     // A folder's location ends in a slash.
     const QString location = QUrl::fromLocalFile(folder.path() + QStringLiteral("/")).toString();
@@ -187,6 +191,47 @@ TEST_F(BrowserWindowTest, RealBrowserListsTheRootAndALocalFolder) {
     });
     for (int i = 0; i < 500 && !done; ++i) QTest::qWait(20);
     EXPECT_TRUE(text.contains(QStringLiteral("case-one.ZUL"))) << text.toStdString();
+    Close(w);
+    InstallBrowserFactory(recording);
+}
+
+// The address box as a user meets it under a real display: the browser
+// opened from its tool button, a click into the box, a folder typed and
+// Return pressed, each as an event of the window system, which delivers the
+// keys to the widget that holds the focus. Offscreen it is skipped; the
+// ctest entry gui_tests_on_display runs it under a virtual X server.
+TEST_F(BrowserWindowTest, EnterInTheAddressBoxNavigatesOnADisplay) {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+        GTEST_SKIP() << "needs an X display (QT_QPA_PLATFORM=xcb)";
+    BrowserFactory recording = InstallBrowserFactory({});
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile(QDir(folder.path()).filePath(QStringLiteral("case-two.ZUL"))).open(QIODevice::WriteOnly);
+    QWindow* window = frame->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const auto click = [window](QWidget* w, QPoint at) {
+        QTest::mouseClick(window, Qt::LeftButton, {}, w->mapTo(w->window(), at));
+    };
+
+    click(frame->sbtn_vbw, frame->sbtn_vbw->rect().center());
+    auto* w = qobject_cast<TWebshow*>(frame->ActiveChild());
+    ASSERT_NE(w, nullptr);
+    QSignalSpy completed(w->CWebbrow, &Browser::NavigateComplete);
+    ASSERT_TRUE(completed.wait(20000));
+    ASSERT_EQ(frame->cbo_url->currentText(), QStringLiteral("file:///"));
+
+    // Into the box's text, then select what it holds and type over it.
+    click(frame->cbo_url, frame->cbo_url->lineEdit()->geometry().center());
+    ASSERT_TRUE(frame->cbo_url->hasFocus());
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    for (QChar ch : folder.path()) QTest::keyClick(window, ch.toLatin1());
+    ASSERT_EQ(frame->cbo_url->currentText(), folder.path());
+    completed.clear();
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(completed.wait(20000));
+    const QString location = QUrl::fromLocalFile(folder.path() + QStringLiteral("/")).toString();
+    EXPECT_EQ(frame->cbo_url->currentText(), location);
+    EXPECT_EQ(frame->StatusText(), location);
     Close(w);
     InstallBrowserFactory(recording);
 }

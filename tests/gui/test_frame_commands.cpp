@@ -249,22 +249,23 @@ TEST_F(FrameCommands, BrowserToolBarActsOnTheActiveBrowserWindowOnly) {
         QTest::mouseClick(b, Qt::LeftButton);
     EXPECT_EQ(web->calls, QStringList({"GoBack", "GoForward", "Stop", "Refresh", "GoHome"}));
 
-    // Enter in the address box: nothing while it is empty; otherwise navigate
-    // and add the typed text and the location still shown.
+    // Enter in the address box (the keys go to the box, which holds the focus
+    // for its line edit): nothing while it is empty; otherwise navigate and
+    // add the typed text and the location still shown.
     web->location = QStringLiteral("file:///home/");
     frame->cbo_url->setEditText(QString());
-    QTest::keyClick(frame->cbo_url->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(frame->cbo_url, Qt::Key_Return);
     EXPECT_TRUE(web->navigations.isEmpty());
     EXPECT_EQ(frame->cbo_url->count(), 0);
     frame->cbo_url->setEditText(QStringLiteral("C:\\"));
-    QTest::keyClick(frame->cbo_url->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(frame->cbo_url, Qt::Key_Return);
     EXPECT_EQ(web->navigations, QStringList({"C:\\"}));
     ASSERT_EQ(frame->cbo_url->count(), 2);
     EXPECT_EQ(frame->cbo_url->itemText(0), QStringLiteral("C:\\"));
     EXPECT_EQ(frame->cbo_url->itemText(1), QStringLiteral("file:///home/"));
     EXPECT_EQ(frame->cbo_url->currentText(), QStringLiteral("file:///home/"));
     // Duplicates are added again.
-    QTest::keyClick(frame->cbo_url->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(frame->cbo_url, Qt::Key_Return);
     EXPECT_EQ(frame->cbo_url->count(), 4);
 }
 

@@ -163,15 +163,15 @@ TEST_F(FileCommandsTest, SaveAsProposesTheCaptionAndSavingMakesTheWindowItsFiles
     EXPECT_EQ(FromBig5(ReadBytes(first)).split(QStringLiteral("\r\n")).value(2), QStringLiteral("abc"));
     EXPECT_EQ(RecentEntries(), QStringList({first}));
 
-    // Save As on a saved window proposes its full path + ".ZUL"; cancelling
-    // it marks the window modified and writes nothing.
+    // Save As on a saved window proposes its full path; cancelling it marks
+    // the window modified and writes nothing.
     frame->FileSaveAs();
     ASSERT_EQ(dialogs->saveRequests.size(), 2);
-    EXPECT_EQ(dialogs->saveRequests[1].FileName, first + QStringLiteral(".ZUL"));
+    EXPECT_EQ(dialogs->saveRequests[1].FileName, first);
     EXPECT_TRUE(w->ProjectModified);
     EXPECT_EQ(w->ProjectPath, first);
 
-    // A window opened from a.ZUL proposes a.ZUL.ZUL.
+    // A window opened from a.ZUL is captioned with the file's name.
     ASSERT_TRUE(QFile::copy(first, File(QStringLiteral("a.ZUL"))));
     ProjectWindow* opened = OpenThroughDialog(File(QStringLiteral("a.ZUL")));
     ASSERT_NE(opened, nullptr);
@@ -179,7 +179,7 @@ TEST_F(FileCommandsTest, SaveAsProposesTheCaptionAndSavingMakesTheWindowItsFiles
     EXPECT_EQ(frame->FileTitle, QStringLiteral("a.ZUL"));
     frame->FileSaveAs();
     ASSERT_EQ(dialogs->saveRequests.size(), 3);
-    EXPECT_EQ(dialogs->saveRequests[2].FileName, QStringLiteral("a.ZUL.ZUL"));
+    EXPECT_EQ(dialogs->saveRequests[2].FileName, QStringLiteral("a.ZUL"));
 
     // With a browser window active, or no window, Save and Save As do nothing.
     frame->ViewBrowserClick();
@@ -192,6 +192,56 @@ TEST_F(FileCommandsTest, SaveAsProposesTheCaptionAndSavingMakesTheWindowItsFiles
     frame->FileSave();
     frame->FileSaveAs();
     EXPECT_EQ(dialogs->saveRequests.size(), 3);
+    EXPECT_TRUE(recorder->boxes.isEmpty());
+}
+
+// Save As proposes the window's caption with one project extension: a new
+// window's caption gets it; the caption of an opened or saved project, which
+// ends in it in whatever letter case, is proposed as it stands.
+TEST_F(FileCommandsTest, SaveAsProposesOneProjectExtension) {
+    const QString upper = File(QStringLiteral("upper.ZUL"));
+    const QString lower = File(QStringLiteral("lower.zul"));
+    const QString mixed = File(QStringLiteral("mixed.Zul"));
+    const QString saved = File(QStringLiteral("saved.ZUL"));
+
+    enum class Made { New, Opened, Saved };
+    const struct {
+        const char* name;
+        Made made;
+        QString path;      // the file opened or saved
+        QString proposed;  // the name Save As proposes
+    } cases[] = {
+        {"new window", Made::New, QString(), QStringLiteral("INTERSECTION1.ZUL")},
+        {"opened .ZUL", Made::Opened, upper, QStringLiteral("upper.ZUL")},
+        {"opened .zul", Made::Opened, lower, QStringLiteral("lower.zul")},
+        {"opened .Zul", Made::Opened, mixed, QStringLiteral("mixed.Zul")},
+        {"saved new window", Made::Saved, saved, saved},
+    };
+    for (Edition e : {Edition::Chinese, Edition::English}) {
+        SetEdition(e);
+        for (const QString& path : {upper, lower, mixed}) ASSERT_TRUE(WriteAnalysisProject(AnalysisProject(), path));
+        QFile::remove(saved);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(e == Edition::Chinese ? "signal: " : "tavrik: ") + c.name);
+            if (c.made == Made::Opened) {
+                ASSERT_NE(OpenThroughDialog(c.path), nullptr);
+            } else {
+                ASSERT_NE(New(), nullptr);
+                if (c.made == Made::Saved) {
+                    dialogs->saveAnswers = {c.path};
+                    frame->FileSaveAs();
+                    ASSERT_EQ(Active()->windowTitle(), c.path);
+                }
+            }
+            dialogs->saveRequests.clear();
+            dialogs->saveAnswers = {QString()};  // cancelled
+            frame->FileSaveAs();
+            ASSERT_EQ(dialogs->saveRequests.size(), 1);
+            EXPECT_EQ(dialogs->saveRequests[0].FileName, c.proposed);
+            CloseChildrenUnasked(*frame);
+            Settle();
+        }
+    }
     EXPECT_TRUE(recorder->boxes.isEmpty());
 }
 

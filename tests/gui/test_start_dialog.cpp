@@ -246,6 +246,51 @@ TEST_F(StartDialogTest, ChoiceSequences) {
     }
 }
 
+// The dialog by the keyboard alone, each key to whatever holds the focus:
+// the arrow key that chooses "開啟舊專案" puts the focus into the list, so the
+// arrows then walk the list and Enter opens what they chose.
+TEST_F(StartDialogTest, DrivenByTheKeyboardAlone) {
+    const QString recent = Project(QStringLiteral("recent.ZUL"));
+    const QString browsed = Project(QStringLiteral("browsed.ZUL"));
+    const struct {
+        const char* name;
+        std::vector<Qt::Key> keys;
+        int openAsked;   // how often the Open dialog was shown
+        QString opened;  // the window made: its path, empty for a new project
+        int windows;
+    } cases[] = {
+        {"Enter at once: a new project", {Qt::Key_Return}, 0, QString(), 1},
+        {"Down, Enter: browse", {Qt::Key_Down, Qt::Key_Return}, 1, browsed, 1},
+        {"Down, Down, Enter: the recent entry", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, 0, recent, 1},
+        {"Down, Down, Up, Enter: browse",
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}, 1, browsed, 1},
+        {"Escape: nothing", {Qt::Key_Escape}, 0, QString(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        delete StartForm;
+        TStartForm* d = MakeDialog({recent});
+        dialogs->openRequests.clear();
+        dialogs->openAnswers = {browsed};
+        DialogDriver driver(d);
+        for (Qt::Key key : c.keys)
+            driver.steps.push_back([d, key] { QTest::keyClick(d->windowHandle(), key); });
+        d->ShowModal();
+        EXPECT_FALSE(driver.leftOpen);
+        EXPECT_TRUE(driver.steps.empty());
+        EXPECT_EQ(dialogs->openRequests.size(), c.openAsked);
+        EXPECT_EQ(frame->ChildCount(), c.windows);
+        if (c.windows == 1) {
+            ProjectWindow* w = frame->ActiveProjectWindow();
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(w->ProjectPath, c.opened);
+        }
+        EXPECT_TRUE(recorder->boxes.isEmpty());
+        frame->ClientArea()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // OK hides the dialog while its command runs; the Open dialog comes up
 // over a program that is still modal.
 TEST_F(StartDialogTest, HiddenButStillModalWhileTheCommandRuns) {
