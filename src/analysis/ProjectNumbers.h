@@ -52,7 +52,7 @@ private:
     struct Number {
         T value;
         qint8 length = -1;  // of `chars`; -1 while nothing is kept
-        char16_t chars[11];
+        char16_t chars[7];
     };
     // The number of `text` by `Convert` (StrToInt or StrToFloat): the kept one
     // while `text` is the text it was kept with.
