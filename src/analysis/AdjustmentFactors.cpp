@@ -50,11 +50,6 @@ float VehicleMixFactor(const float* shares, const float* equivalents, int n) {
     return DivideF(1.0f, sum);
 }
 
-float ComputeFv(const AnalysisProject& project, const ParameterTables& tables, int g) {
-    ProjectNumbers numbers(project);
-    return ComputeFv(project, tables, g, numbers);
-}
-
 float ComputeFv(const AnalysisProject& project, const ParameterTables& tables, int g, ProjectNumbers& numbers) {
     const int laneType = numbers.LaneType(g);
     const int position = PositionOf(g);
@@ -136,11 +131,6 @@ float ParkingFactor(const ParameterTables& tables, int approachLanes, int maneuv
     return r == -1.0f ? 1.0f : r;
 }
 
-float CityFactor(const AnalysisProject& project, int g) {
-    ProjectNumbers numbers(project);
-    return CityFactor(project, g, numbers);
-}
-
 float CityFactor(const AnalysisProject& project, int g, ProjectNumbers& numbers) {
     const int a = ApproachOf(g);
     const ApproachData& approach = project.Approaches[size_t(a)];
@@ -166,11 +156,6 @@ float CityFactor(const AnalysisProject& project, int g, ProjectNumbers& numbers)
     int greenSum = 0;
     for (int p = 0; p < n && p < kPhases; ++p) greenSum += numbers.Green(p);
     return greenSum < 30 ? 1.1f : 1.15f;
-}
-
-QString LeftTurnFactorText(const AnalysisProject& project, int g, float effectiveGreen) {
-    ProjectNumbers numbers(project);
-    return LeftTurnFactorText(project, g, effectiveGreen, numbers);
 }
 
 QString LeftTurnFactorText(const AnalysisProject& project, int g, float effectiveGreen, ProjectNumbers& numbers) {
@@ -201,14 +186,7 @@ QString LeftTurnFactorText(const AnalysisProject& project, int g, float effectiv
     return FormatSig(fz, 4);
 }
 
-float PedestrianFactor(const AnalysisProject& project, const ParameterTables& tables, int g,
-                       float turningShare) {
-    ProjectNumbers numbers(project);
-    return PedestrianFactor(project, tables, g, turningShare, numbers);
-}
-
-float PedestrianFactor(const AnalysisProject&, const ParameterTables& tables, int g, float turningShare,
-                       ProjectNumbers& numbers) {
+float PedestrianFactor(const ParameterTables& tables, int g, float turningShare, ProjectNumbers& numbers) {
     const ParameterMatrix& ped = tables.PedTable;
     const float cycle = static_cast<float>(numbers.Cycle());
     const float peds = static_cast<float>(numbers.ConflictPeds(g));
@@ -250,7 +228,8 @@ QString ParkingFactorText(const AnalysisProject& project, const ParameterTables&
 QString PedestrianFactorText(const AnalysisProject& project, const ParameterTables& tables, int g) {
     if (CountSum(project.VolumeTable[size_t(g)], {0, 1, 2, 3, 4, 5, 6, 7, 8}) == 0.0f)
         return QStringLiteral("1.0");
-    return FormatSig(PedestrianFactor(project, tables, g, TurningShare(project, g)), 3);
+    ProjectNumbers numbers(project);
+    return FormatSig(PedestrianFactor(tables, g, TurningShare(project, g), numbers), 3);
 }
 
 void WriteBusStopFactor(AnalysisProject& project, const ParameterTables& tables, int g) {

@@ -2,7 +2,8 @@
 // Adjustment factors of a lane group's capacity, each 1.0 under base
 // conditions. The operations compute single-precision values; the Write*
 // helpers put them into the lane group's factor texts in their formats
-// (sig 3; Fz sig 4).
+// (sig 3; Fz sig 4). An operation that takes `numbers` reads the project's
+// input texts through it.
 
 #include <QString>
 
@@ -26,7 +27,6 @@ float VehicleMixFactor(const float* shares, const float* equivalents, int n);
 // Fv of lane group g from its counts and FvTable, by lane type and position.
 // Throws FloatingPointError when the chosen categories sum to 0 (types 1, 2,
 // 3, 5, 6); type 7 without left turns gets 1.
-float ComputeFv(const AnalysisProject& project, const ParameterTables& tables, int g);
 float ComputeFv(const AnalysisProject& project, const ParameterTables& tables, int g, ProjectNumbers& numbers);
 
 // Fg = 1 - 0.015 * grade (percent).
@@ -40,19 +40,14 @@ float BusStopFactor(const ParameterTables& tables, int lanes, int frequency, int
 float ParkingFactor(const ParameterTables& tables, int approachLanes, int maneuvers);
 
 // Fz of a through fast lane (type 1) of lane group g.
-float CityFactor(const AnalysisProject& project, int g);
 float CityFactor(const AnalysisProject& project, int g, ProjectNumbers& numbers);
 
 // Fz text of a left-turn lane (type 5) of lane group g with effective green
 // `effectiveGreen`: the rule's value sig 4, or "1.0" for three or more lanes.
-QString LeftTurnFactorText(const AnalysisProject& project, int g, float effectiveGreen);
 QString LeftTurnFactorText(const AnalysisProject& project, int g, float effectiveGreen, ProjectNumbers& numbers);
 
 // Fp of lane group g for the turning share s (non-through share of its counts).
-float PedestrianFactor(const AnalysisProject& project, const ParameterTables& tables, int g,
-                       float turningShare);
-float PedestrianFactor(const AnalysisProject& project, const ParameterTables& tables, int g,
-                       float turningShare, ProjectNumbers& numbers);
+float PedestrianFactor(const ParameterTables& tables, int g, float turningShare, ProjectNumbers& numbers);
 
 // Turning share (T - H) / T of lane group g: T the nine counts, H the through
 // counts. Throws FloatingPointError when T is 0.

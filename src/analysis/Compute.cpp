@@ -20,7 +20,10 @@ constexpr ArrivalTypeParams kArrivalTypes[6] = {
     {1.15, 1.333, 12}, {1.00, 1.667, 8}, {1.00, 2.000, 4},
 };
 
-void ComputeGroup(AnalysisProject& project, const ParameterTables& tables, int g, ProjectNumbers& numbers) {
+// Capacity and volume-to-capacity ratio of lane group g: writes BaseDischarge,
+// Fz (through the discharge), Fv, Fp, Capacity, PhfPercent[g] and VC.
+// Nothing is written while the cycle is not above 0.
+void ComputeLaneGroup(AnalysisProject& project, const ParameterTables& tables, int g, ProjectNumbers& numbers) {
     LaneGroup& lg = project.Groups[g];
     const int a = ApproachOf(g);
     const ApproachData& ap = project.Approaches[a];
@@ -56,7 +59,7 @@ void ComputeGroup(AnalysisProject& project, const ParameterTables& tables, int g
     const float share = TurningShare(project, g);
     float Fp = 1.0f;
     if ((laneType == 3 || laneType == 4 || laneType == 6) && !project.Settings.PedPhase)
-        Fp = PedestrianFactor(project, tables, g, share, numbers);
+        Fp = PedestrianFactor(tables, g, share, numbers);
     lg.Fp = FormatSig(Fp, 3);
 
     const float Fb = static_cast<float>(numbers.Fb(g));
@@ -91,27 +94,17 @@ void ComputeGroup(AnalysisProject& project, const ParameterTables& tables, int g
 void ComputeOrSkip(AnalysisProject& project, const ParameterTables& tables, int g, ProjectNumbers& numbers) {
     LaneGroup& lg = project.Groups[g];
     if (numbers.LanesValue(g) > 0 && numbers.LaneTypeValue(g) > 0) {
-        ComputeGroup(project, tables, g, numbers);
+        ComputeLaneGroup(project, tables, g, numbers);
     } else {
         lg.BaseDischarge = QStringLiteral("0");
         lg.VC = QStringLiteral("0");
     }
 }
 
-void ComputeAll(AnalysisProject& project, const ParameterTables& tables, ProjectNumbers& numbers) {
-    for (int g = 0; g < kLaneGroups; ++g) ComputeOrSkip(project, tables, g, numbers);
-}
-
 }  // namespace
 
-void ComputeLaneGroup(AnalysisProject& project, const ParameterTables& tables, int g) {
-    ProjectNumbers numbers(project);
-    ComputeGroup(project, tables, g, numbers);
-}
-
-void ComputeAllLaneGroups(AnalysisProject& project, const ParameterTables& tables) {
-    ProjectNumbers numbers(project);
-    ComputeAll(project, tables, numbers);
+void ComputeAllLaneGroups(AnalysisProject& project, const ParameterTables& tables, ProjectNumbers& numbers) {
+    for (int g = 0; g < kLaneGroups; ++g) ComputeOrSkip(project, tables, g, numbers);
 }
 
 const ArrivalTypeParams& ArrivalTypeOf(int index) { return kArrivalTypes[index]; }
@@ -129,9 +122,9 @@ void RunComputeCommand(AnalysisProject& project, const ParameterTables& tables) 
 
 void compute_detail::RunComputeCommand(AnalysisProject& project, const ParameterTables& tables,
                                        bool asWorded) {
-    // Each input text is converted once (the method converts some of them in
-    // every lane group); as worded, at every read.
-    ProjectNumbers numbers(project, asWorded ? ProjectNumbers::Reading::EveryTime : ProjectNumbers::Reading::Once);
+    // Each input text is converted once while it stays as it is (the method
+    // converts some of them in every lane group).
+    ProjectNumbers numbers(project);
 
     for (ApproachSum& s : project.ApproachSums) s = ApproachSum{};
     project.IntersectionDelay = 0;
@@ -183,10 +176,10 @@ void compute_detail::RunComputeCommand(AnalysisProject& project, const Parameter
         // the first pass used: the texts, and the point where a failure stops
         // the command, stay the method's own.
         if (asWorded) {
-            ComputeAll(project, tables, numbers);
+            ComputeAllLaneGroups(project, tables, numbers);
         } else if (g == 0) {
             for (int h = 0; h < kLaneGroups; ++h) firstPassFs[h] = project.Groups[h].Fs;
-            ComputeAll(project, tables, numbers);
+            ComputeAllLaneGroups(project, tables, numbers);
         } else if (lg.Fs != firstPassFs[g]) {
             ComputeOrSkip(project, tables, g, numbers);
         }

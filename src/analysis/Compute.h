@@ -13,14 +13,14 @@
 #include "analysis/AnalysisProject.h"
 #include "analysis/ParameterTables.h"
 
-// Capacity and volume-to-capacity ratio of lane group g: writes BaseDischarge,
-// Fz (through the discharge), Fv, Fp, Capacity, PhfPercent[g] and VC.
-// Nothing is written while the cycle is not above 0.
-void ComputeLaneGroup(AnalysisProject& project, const ParameterTables& tables, int g);
+class ProjectNumbers;
 
-// ComputeLaneGroup for every lane group with lanes and a lane type; the others
-// get "0" in BaseDischarge and VC and keep their other results.
-void ComputeAllLaneGroups(AnalysisProject& project, const ParameterTables& tables);
+// Capacity and volume-to-capacity ratio of every lane group with lanes and a
+// lane type: writes BaseDischarge, Fz (through the discharge), Fv, Fp,
+// Capacity, PhfPercent[g] and VC, nothing while the cycle is not above 0. The
+// others get "0" in BaseDischarge and VC and keep their other results. The
+// project's input texts are read through `numbers`.
+void ComputeAllLaneGroups(AnalysisProject& project, const ParameterTables& tables, ProjectNumbers& numbers);
 
 // Arrival-type parameters of index 0..5 (arrival types 1..6).
 struct ArrivalTypeParams {
@@ -39,10 +39,10 @@ void RunComputeCommand(AnalysisProject& project, const ParameterTables& tables);
 
 namespace compute_detail {
 // The command as the method words it (when `asWorded`): all 28 capacities
-// recomputed in every pass of the lane-group loop, and every input text
-// converted wherever it is read. RunComputeCommand gives the same results
-// with one full pass, the later passes only for a lane group whose Fs text
-// changed, and each input text converted once. Kept for the tests that
-// compare the two.
+// recomputed in every pass of the lane-group loop, and every lane group
+// classified again for each movement of a phase that serves it.
+// RunComputeCommand gives the same results with one full pass, the later
+// passes only for a lane group whose Fs text changed, and each lane group
+// classified once. Kept for the tests that compare the two.
 void RunComputeCommand(AnalysisProject& project, const ParameterTables& tables, bool asWorded);
 }  // namespace compute_detail

@@ -64,11 +64,6 @@ float LeftTurnDischarge(int lanes, bool hasMedian, float g) {
     return n;
 }
 
-float MixedLaneDischarge(const AnalysisProject& project, const ParameterTables& tables, int g) {
-    ProjectNumbers numbers(project);
-    return MixedLaneDischarge(project, tables, g, numbers);
-}
-
 float MixedLaneDischarge(const AnalysisProject& project, const ParameterTables& tables, int g,
                          ProjectNumbers& numbers) {
     const int a = ApproachOf(g);
@@ -113,11 +108,6 @@ float MixedLaneDischarge(const AnalysisProject& project, const ParameterTables& 
     float out = static_cast<float>(kOutputBias);
     for (int k = 1; k <= 4; ++k) out += static_cast<float>(kOutputWeights[k - 1] * h[k]);
     return CheckedFloat(static_cast<float>(kOutputScale / (1.0 + std::exp(-static_cast<double>(out)))));
-}
-
-float PermittedLeftDischarge(const AnalysisProject& project, const ParameterTables& tables, int g) {
-    ProjectNumbers numbers(project);
-    return PermittedLeftDischarge(project, tables, g, numbers);
 }
 
 float PermittedLeftDischarge(const AnalysisProject& project, const ParameterTables& tables, int g,
@@ -183,12 +173,6 @@ float InterpolateDep(const ParameterTables& tables, float flow, float time, int 
     const ParameterMatrix& dep = tables.DepTable;
     const int c0 = opposingLanes < 2 ? 1 : 11;
     return InterpolateTable(dep, flow, 1, 21, time, c0, c0 + 8, -1.0f);
-}
-
-float DischargePerCycle(AnalysisProject& project, const ParameterTables& tables, int g, int laneType,
-                        float effectiveGreen, float laneWidth) {
-    ProjectNumbers numbers(project);
-    return DischargePerCycle(project, tables, g, laneType, effectiveGreen, laneWidth, numbers);
 }
 
 float DischargePerCycle(AnalysisProject& project, const ParameterTables& tables, int g, int laneType,

@@ -1,7 +1,8 @@
 #pragma once
 // Base discharge per cycle N of a lane group: the queued vehicles that one
 // lane discharges per cycle under base conditions, by lane type. Every
-// intermediate value is single precision; N is never clamped.
+// intermediate value is single precision; N is never clamped. The project's
+// input texts are read through `numbers`.
 
 #include "analysis/AnalysisProject.h"
 #include "analysis/ParameterTables.h"
@@ -20,9 +21,6 @@ bool HasDischargeModel(int laneType);
 // Throws FloatingPointError on a division by zero (a mixed-traffic lane group
 // or an opposing lane group without counts).
 float DischargePerCycle(AnalysisProject& project, const ParameterTables& tables, int g,
-                        int laneType, float effectiveGreen, float laneWidth);
-// The same, reading the project's input texts through `numbers`.
-float DischargePerCycle(AnalysisProject& project, const ParameterTables& tables, int g,
                         int laneType, float effectiveGreen, float laneWidth, ProjectNumbers& numbers);
 
 // Through-lane regressions A..D of an effective green (break points 55, 50,
@@ -37,13 +35,11 @@ float LeftTurnDischarge(int lanes, bool hasMedian, float g);
 
 // N of a shared through/right mixed-traffic lane group (type 4): a small
 // fixed network over the traffic mix, between 0 and 140.
-float MixedLaneDischarge(const AnalysisProject& project, const ParameterTables& tables, int g);
 float MixedLaneDischarge(const AnalysisProject& project, const ParameterTables& tables, int g,
                          ProjectNumbers& numbers);
 
 // N of a conflicting left-turn lane group (type 7): gap acceptance against
 // the opposing through traffic.
-float PermittedLeftDischarge(const AnalysisProject& project, const ParameterTables& tables, int g);
 float PermittedLeftDischarge(const AnalysisProject& project, const ParameterTables& tables, int g,
                              ProjectNumbers& numbers);
 

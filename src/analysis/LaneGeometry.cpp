@@ -3,6 +3,7 @@
 #include "analysis/AdjustmentFactors.h"
 #include "analysis/PhaseGreens.h"
 #include "analysis/ProjectFields.h"
+#include "analysis/ProjectNumbers.h"
 #include "platform/Numbers.h"
 
 bool IsMotoAreaLaneGroup(const AnalysisProject& project, int g) {
@@ -54,7 +55,8 @@ QString LaneWidthOfPosition(int position) {
 
 void SwitchSeparation(AnalysisProject& project, int a, bool separated) {
     project.Approaches[size_t(a)].Separated = separated;
-    for (int pos = 0; pos < kPositions; ++pos) ClassifyLaneGroup(project, LaneGroupIndex(a, pos));
+    ProjectNumbers numbers(project);
+    for (int pos = 0; pos < kPositions; ++pos) ClassifyLaneGroup(project, LaneGroupIndex(a, pos), numbers);
     const QString none = QString::fromLatin1(LaneGroupFieldOf(LaneCell::Lanes)->Info.Default);
     for (int pos : {4, 5, 6}) project.Groups[size_t(LaneGroupIndex(a, pos))].Lanes = none;
 }

@@ -3,6 +3,7 @@
 #include "analysis/AdjustmentFactors.h"
 #include "analysis/Compute.h"
 #include "analysis/LaneGeometry.h"
+#include "analysis/ProjectNumbers.h"
 #include "platform/Numbers.h"
 
 namespace {
@@ -128,9 +129,11 @@ void ApplyAcceptedInput(AnalysisProject& project, const ParameterTables& tables,
     case LaneCell::LaneWidth:
         if (IsMotoAreaLaneGroup(project, index)) ApplyMotoAreaWidthRule(project, ApproachOf(index));
         break;
-    case LaneCell::LaneType:
-        ComputeAllLaneGroups(project, tables);
+    case LaneCell::LaneType: {
+        ProjectNumbers numbers(project);
+        ComputeAllLaneGroups(project, tables, numbers);
         break;
+    }
     case LaneCell::Grade:
         WriteGradeFactor(project, index);
         break;

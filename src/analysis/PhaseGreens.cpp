@@ -36,8 +36,10 @@ SmallList ServedMovements(int a, int position, bool separated) {
     return movements;
 }
 
-bool IsProtected(const AnalysisProject& project, int m, ProjectNumbers& numbers) {
-    const int n = numbers.PhaseCount();
+// A movement is protected when none of the n phases in use runs it together
+// with its conflicting movement (right turns always are; a movement in no
+// phase is).
+bool IsMovementProtected(const AnalysisProject& project, int m, int n) {
     if (m % 3 == TurnRight) return true;
     const int c = ConflictingMovement(m);
     for (int p = 0; p < n && p < kPhases; ++p)
@@ -45,9 +47,9 @@ bool IsProtected(const AnalysisProject& project, int m, ProjectNumbers& numbers)
     return true;
 }
 
-template <class Movements>
-void GreenOf(AnalysisProject& project, int g, const Movements& movements, ProjectNumbers& numbers) {
-    const int n = numbers.PhaseCount();
+// Writes EffectiveGreen of lane group g: the greens of the n phases in use
+// that run at least one of the movements, each phase once, plus 3.5 s (sig 4).
+void LaneGroupGreen(AnalysisProject& project, int g, const SmallList& movements, int n, ProjectNumbers& numbers) {
     int sum = 0;
     for (int p = 0; p < n && p < kPhases; ++p) {
         bool runs = false;
@@ -67,14 +69,17 @@ QString CodeText(int code) {
     return texts[code];
 }
 
-void Classify(AnalysisProject& project, int g, ProjectNumbers& numbers) {
+}  // namespace
+
+void ClassifyLaneGroup(AnalysisProject& project, int g, ProjectNumbers& numbers) {
     const int a = ApproachOf(g);
     const int position = PositionOf(g);
     ApproachData& ap = project.Approaches[a];
     LaneGroup& lg = project.Groups[g];
     const bool sep = ap.Separated;
-    const bool L = IsProtected(project, MovementIndex(a, TurnLeft), numbers);
-    const bool T = IsProtected(project, MovementIndex(a, TurnThrough), numbers);
+    const int phases = numbers.PhaseCount();
+    const bool L = IsMovementProtected(project, MovementIndex(a, TurnLeft), phases);
+    const bool T = IsMovementProtected(project, MovementIndex(a, TurnThrough), phases);
 
     int code = 0;
     switch (position) {
@@ -99,29 +104,7 @@ void Classify(AnalysisProject& project, int g, ProjectNumbers& numbers) {
     lg.LaneTypeHint = LaneTypeName(code);
 
     const SmallList served = ServedMovements(a, position, sep);
-    if (!served.empty()) GreenOf(project, g, served, numbers);
-}
-
-}  // namespace
-
-bool IsMovementProtected(const AnalysisProject& project, int m) {
-    ProjectNumbers numbers(project);
-    return IsProtected(project, m, numbers);
-}
-
-void LaneGroupGreen(AnalysisProject& project, int g, std::initializer_list<int> movements) {
-    ProjectNumbers numbers(project);
-    GreenOf(project, g, movements, numbers);
-}
-
-void ClassifyLaneGroup(AnalysisProject& project, int g) {
-    ProjectNumbers numbers(project);
-    Classify(project, g, numbers);
-}
-
-void AssignPhaseGreens(AnalysisProject& project, int p) {
-    ProjectNumbers numbers(project);
-    AssignPhaseGreens(project, p, numbers);
+    if (!served.empty()) LaneGroupGreen(project, g, served, phases, numbers);
 }
 
 void AssignPhaseGreens(AnalysisProject& project, int p, ProjectNumbers& numbers,
@@ -150,7 +133,7 @@ void AssignPhaseGreens(AnalysisProject& project, int p, ProjectNumbers& numbers,
         for (int pos : positions) {
             const int g = LaneGroupIndex(a, pos);
             if (classified && classified->test(size_t(g))) continue;
-            Classify(project, g, numbers);
+            ClassifyLaneGroup(project, g, numbers);
             if (classified) classified->set(size_t(g));
         }
     }

@@ -1,6 +1,7 @@
 #include "analysis/PhasePlan.h"
 
 #include "analysis/PhaseGreens.h"
+#include "analysis/ProjectNumbers.h"
 #include "platform/Numbers.h"
 
 int CycleFromPhases(const AnalysisProject& project, int n) {
@@ -68,7 +69,8 @@ std::span<const int> CrossingButtons(int k) {
 
 void ClassifyAxis(AnalysisProject& project, int approach) {
     const int first = approach < 2 ? 0 : 2 * kPositions;
-    for (int g = first; g < first + 2 * kPositions; ++g) ClassifyLaneGroup(project, g);
+    ProjectNumbers numbers(project);
+    for (int g = first; g < first + 2 * kPositions; ++g) ClassifyLaneGroup(project, g, numbers);
 }
 
 const CommonPlan& CommonPhasePlan(int item) { return kPlans.at(item); }

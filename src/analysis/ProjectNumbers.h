@@ -1,15 +1,14 @@
 #pragma once
 // The numbers that the computation reads from a project's input texts. The
-// texts stay the model; this converts each of them when it is first read, in
-// the conversion the method names for it (a lane count is read as a whole
-// number in one place and as a decimal number in another: each is converted
-// on its own). A text that is no number raises the conversion error at its
-// first read, where a direct conversion would raise it, so a failure stops
-// the computation at the same point.
+// texts stay the model; this converts each of them when it is read, in the
+// conversion the method names for it (a lane count is read as a whole number
+// in one place and as a decimal number in another: each is converted on its
+// own), and keeps the number with a copy of the text it came from. A later
+// read gives the kept number only while the text is still that text; a
+// changed text is converted again. So a number is never older than its text,
+// whoever wrote the text in between, and a text that is no number raises the
+// conversion error at every read, where a direct conversion would raise it.
 //
-// Only texts that do not change while a ProjectNumbers is in use may be read
-// through it: the compute command makes one after nothing and reads the lane
-// types and effective greens only after the classification has written them.
 // Results that the computation writes and reads back (the factors, capacity,
 // ratio) are read from their texts, not through this.
 
@@ -20,11 +19,7 @@
 
 class ProjectNumbers {
 public:
-    enum class Reading {
-        Once,       // convert each text at its first read and keep the number
-        EveryTime,  // convert at every read, as the method is worded
-    };
-    explicit ProjectNumbers(const AnalysisProject& project, Reading reading = Reading::Once);
+    explicit ProjectNumbers(const AnalysisProject& project) : project_(project) {}
 
     // PhaseCountText and the phases' Green, whole numbers.
     int PhaseCount();
@@ -51,27 +46,33 @@ public:
     double MotoAreaOccupancy(int a);
 
 private:
+    // A number and a copy of the text it was converted from. A text longer
+    // than the copy holds is converted at every read (numbers are shorter).
     template <class T>
-    struct Kept {
-        T value{};
-        bool known = false;
+    struct Number {
+        T value;
+        qint8 length = -1;  // of `chars`; -1 while nothing is kept
+        char16_t chars[7];
     };
-    double ReadDecimal(Kept<double>& kept, const QString& text);
-    int ReadWhole(Kept<int>& kept, const QString& text);
+    // The number of `text` by `Convert` (StrToInt or StrToFloat): the kept one
+    // while `text` is the text it was kept with.
+    template <auto Convert, class T>
+    static T Read(Number<T>& kept, const QString& text);
 
     struct GroupNumbers {
-        Kept<int> lanes, laneType, cornerStorage;
-        Kept<double> lanesValue, laneWidth, laneTypeValue, effectiveGreen, fg, fb, conflictPeds;
+        Number<int> lanes, laneType, cornerStorage;
+        Number<double> lanesValue, laneWidth, laneTypeValue, effectiveGreen, fg, fb, conflictPeds;
     };
     struct ApproachNumbers {
-        Kept<double> depth, occupancy;
+        Number<double> depth, occupancy;
     };
+    GroupNumbers& Kept(int g) { return groups_[size_t(g)]; }
+    const LaneGroup& Texts(int g) const { return project_.Groups[size_t(g)]; }
 
     const AnalysisProject& project_;
-    bool keep_;
-    Kept<int> phaseCount_;
-    std::array<Kept<int>, kPhases> greens_{};
-    Kept<double> cycle_;
-    std::array<GroupNumbers, kLaneGroups> groups_{};
-    std::array<ApproachNumbers, kApproaches> approaches_{};
+    Number<int> phaseCount_;
+    std::array<Number<int>, kPhases> greens_;
+    Number<double> cycle_;
+    std::array<GroupNumbers, kLaneGroups> groups_;
+    std::array<ApproachNumbers, kApproaches> approaches_;
 };

@@ -3,12 +3,14 @@
 #include "TableFixtures.h"
 #include "analysis/AdjustmentFactors.h"
 #include "analysis/AnalysisProject.h"
+#include "analysis/ProjectNumbers.h"
 #include "platform/Numbers.h"
 
 class Factors : public ::testing::Test {
 protected:
     AnalysisProject p;
     ParameterTables t = FixtureTables();
+    ProjectNumbers numbers{p};
 
     void Counts(int g, std::initializer_list<std::pair<int, int>> cells) {
         p.VolumeTable[g] = VolumeRow{};
@@ -55,7 +57,7 @@ TEST_F(Factors, FvByLaneTypeAndPosition) {
         const int g = LaneGroupIndex(1, c.position);
         p.Groups[g].LaneType = QString::number(c.type);
         Counts(g, c.counts);
-        EXPECT_NEAR(ComputeFv(p, t, g), c.expected, 1e-6) << "type " << c.type << " pos " << c.position;
+        EXPECT_NEAR(ComputeFv(p, t, g, numbers), c.expected, 1e-6) << "type " << c.type << " pos " << c.position;
     }
 }
 
@@ -65,7 +67,7 @@ TEST_F(Factors, FvOfASingleCategory) {
     p.Groups[g].LaneType = "6";
     for (int k = 0; k < 9; ++k) {
         Counts(g, {{k, 123}});
-        EXPECT_FLOAT_EQ(ComputeFv(p, t, g), 1.0f / t.FvTable[k][4]) << k;
+        EXPECT_FLOAT_EQ(ComputeFv(p, t, g, numbers), 1.0f / t.FvTable[k][4]) << k;
     }
 }
 
@@ -74,7 +76,7 @@ TEST_F(Factors, FvWithNoChosenCountsIsDivisionByZero) {
     for (const char* type : {"1", "2", "3", "5", "6"}) {
         p.Groups[g].LaneType = type;
         Counts(g, {});
-        EXPECT_THROW(ComputeFv(p, t, g), FloatingPointError) << type;
+        EXPECT_THROW(ComputeFv(p, t, g, numbers), FloatingPointError) << type;
     }
 }
 
@@ -190,7 +192,7 @@ TEST_F(Factors, CityFactorRules) {
         p.Approaches[3].Separated = c.separated;
         p.Groups[g].AdjBusLane = c.bus;
         p.Settings.CityIndex = c.city;
-        EXPECT_FLOAT_EQ(CityFactor(p, g), float(c.expected))
+        EXPECT_FLOAT_EQ(CityFactor(p, g, numbers), float(c.expected))
             << c.median << c.separated << c.bus << " city " << c.city;
     }
 }
@@ -208,9 +210,9 @@ TEST_F(Factors, CityFactorByGreenSum) {
     for (int city : {1, 2, 3, 7}) {
         p.Settings.CityIndex = city;
         p.Phases[1].Green = "15";
-        EXPECT_FLOAT_EQ(CityFactor(p, g), 1.1f) << city;
+        EXPECT_FLOAT_EQ(CityFactor(p, g, numbers), 1.1f) << city;
         p.Phases[1].Green = "16";
-        EXPECT_FLOAT_EQ(CityFactor(p, g), 1.15f) << city;
+        EXPECT_FLOAT_EQ(CityFactor(p, g, numbers), 1.15f) << city;
     }
 }
 
@@ -233,7 +235,7 @@ TEST_F(Factors, LeftTurnRule) {
         p.Groups[g].Lanes = c.lanes;
         p.Approaches[2].HasMedian = c.median;
         p.Settings.CityIndex = c.city;
-        EXPECT_EQ(LeftTurnFactorText(p, g, c.g), c.text) << c.lanes << c.median << " city " << c.city << " g " << c.g;
+        EXPECT_EQ(LeftTurnFactorText(p, g, c.g, numbers), c.text) << c.lanes << c.median << " city " << c.city << " g " << c.g;
     }
 }
 
@@ -261,7 +263,7 @@ TEST_F(Factors, PedestrianFactorLookups) {
         p.Groups[g].ConflictPeds = c.peds;
         p.Settings.CycleText = c.cycle;
         p.Groups[g].CornerStorage = c.storage;
-        EXPECT_NEAR(PedestrianFactor(p, t, g, c.share), c.expected, 1e-6)
+        EXPECT_NEAR(PedestrianFactor(t, g, c.share, numbers), c.expected, 1e-6)
             << c.peds << " " << c.cycle << " " << c.storage << " " << c.share;
     }
 }

@@ -375,11 +375,11 @@ TEST(ComputeCommand, OnePassStopsWhereRecomputingEveryPassStops) {
     }
 }
 
-// The command as it runs (one full pass, each input text converted once)
-// against the command as worded (every pass in full, every text converted
-// where it is read), on random projects: the same failures at the same point
-// and the same texts and working values, also when run again on its own
-// results.
+// The command as it runs (one full pass, each lane group classified once)
+// against the command as worded (every pass in full, every lane group
+// classified for each movement that serves it), on random projects: the same
+// failures at the same point and the same texts and working values, also when
+// run again on its own results.
 TEST(ComputeCommand, OnePassEqualsTheMethodAsWordedOnRandomProjects) {
     std::mt19937_64 rng(27);
     QMap<QString, int> outcomes;

@@ -6,6 +6,7 @@
 #include "TableFixtures.h"
 #include "analysis/AnalysisProject.h"
 #include "analysis/Discharge.h"
+#include "analysis/ProjectNumbers.h"
 #include "platform/Numbers.h"
 
 namespace {
@@ -54,24 +55,25 @@ class DischargeOnProject : public ::testing::Test {
 protected:
     AnalysisProject p;
     ParameterTables t = FixtureTables();
+    ProjectNumbers numbers{p};
 };
 
 TEST_F(DischargeOnProject, TypeSixAtBreakPointAndNegativeTypeThree) {
-    EXPECT_NEAR(DischargePerCycle(p, t, 2, 6, 50.0f, 3.5f), 22.845, 1e-4);
+    EXPECT_NEAR(DischargePerCycle(p, t, 2, 6, 50.0f, 3.5f, numbers), 22.845, 1e-4);
     EXPECT_EQ(p.Groups[2].Fz, "1.0");
-    EXPECT_NEAR(DischargePerCycle(p, t, 2, 6, 50.01f, 3.5f), 0.522 * 50.01 - 3.24, 1e-4);
+    EXPECT_NEAR(DischargePerCycle(p, t, 2, 6, 50.01f, 3.5f, numbers), 0.522 * 50.01 - 3.24, 1e-4);
     // A lane group in no phase has g = 3.5; type 3 stays negative, unclamped.
-    EXPECT_NEAR(DischargePerCycle(p, t, 2, 6, 3.5f, 3.5f), 0.2216, 1e-4);
-    const float n3 = DischargePerCycle(p, t, 2, 3, 3.5f, 3.5f);
+    EXPECT_NEAR(DischargePerCycle(p, t, 2, 6, 3.5f, 3.5f, numbers), 0.2216, 1e-4);
+    const float n3 = DischargePerCycle(p, t, 2, 3, 3.5f, 3.5f, numbers);
     EXPECT_NEAR(n3, -0.245689, 1e-5);
     EXPECT_EQ(FormatSig(n3, 3), "-0.246");
 }
 
 TEST_F(DischargeOnProject, TypesTwoAndThreeAroundTheirBreakPoints) {
-    EXPECT_NEAR(DischargePerCycle(p, t, 1, 2, 40.0f, 3.0f), 19.056, 1e-4);
-    EXPECT_NEAR(DischargePerCycle(p, t, 1, 2, 40.5f, 3.0f), 19.1445, 1e-4);
-    EXPECT_NEAR(DischargePerCycle(p, t, 3, 3, 100.0f, 3.0f), 55.97, 1e-4);
-    EXPECT_NEAR(DischargePerCycle(p, t, 3, 3, 100.5f, 3.0f), 56.287, 1e-4);
+    EXPECT_NEAR(DischargePerCycle(p, t, 1, 2, 40.0f, 3.0f, numbers), 19.056, 1e-4);
+    EXPECT_NEAR(DischargePerCycle(p, t, 1, 2, 40.5f, 3.0f, numbers), 19.1445, 1e-4);
+    EXPECT_NEAR(DischargePerCycle(p, t, 3, 3, 100.0f, 3.0f, numbers), 55.97, 1e-4);
+    EXPECT_NEAR(DischargePerCycle(p, t, 3, 3, 100.5f, 3.0f, numbers), 56.287, 1e-4);
     EXPECT_EQ(p.Groups[1].Fz, "1.0");
     EXPECT_EQ(p.Groups[3].Fz, "1.0");
 }
@@ -96,7 +98,7 @@ TEST_F(DischargeOnProject, TypeOneRegressionChoice) {
         a.HasMedian = c.median;
         a.MotoBanThrough.Prohibited = c.banned;
         p.Groups[g].AdjBusLane = c.bus;
-        EXPECT_NEAR(DischargePerCycle(p, t, g, 1, 60.0f, 3.5f), c.expected, 1e-4)
+        EXPECT_NEAR(DischargePerCycle(p, t, g, 1, 60.0f, 3.5f, numbers), c.expected, 1e-4)
             << c.separated << c.median << c.banned << c.bus;
     }
 }
@@ -105,26 +107,26 @@ TEST_F(DischargeOnProject, TypeOneRegressionChoice) {
 // types "1.0"; a left-turn lane its own rule.
 TEST_F(DischargeOnProject, FzTexts) {
     p.Groups[2].Fz = "x";
-    DischargePerCycle(p, t, 2, 1, 30.0f, 3.5f);
+    DischargePerCycle(p, t, 2, 1, 30.0f, 3.5f, numbers);
     EXPECT_EQ(p.Groups[2].Fz, "1");
     p.Approaches[0].Separated = true;
     p.Settings.CityIndex = 6;  // 嘉義
-    DischargePerCycle(p, t, 2, 1, 30.0f, 3.5f);
+    DischargePerCycle(p, t, 2, 1, 30.0f, 3.5f, numbers);
     EXPECT_EQ(p.Groups[2].Fz, "0.9");
 
     p.Settings.CityIndex = 0;
     p.Groups[0].Lanes = "1";
-    DischargePerCycle(p, t, 0, 5, 30.0f, 3.5f);
+    DischargePerCycle(p, t, 0, 5, 30.0f, 3.5f, numbers);
     EXPECT_EQ(p.Groups[0].Fz, "1.24");
     p.Groups[0].Lanes = "3";
-    DischargePerCycle(p, t, 0, 5, 30.0f, 3.5f);
+    DischargePerCycle(p, t, 0, 5, 30.0f, 3.5f, numbers);
     EXPECT_EQ(p.Groups[0].Fz, "1.0");
 }
 
 TEST_F(DischargeOnProject, TypesWithoutModelGiveNothingAndRaiseNothing) {
     for (int type : {8, 9, 0}) {
         p.Groups[5].Fz = "x";
-        EXPECT_EQ(DischargePerCycle(p, t, 5, type, 40.0f, 3.5f), 0.0f);
+        EXPECT_EQ(DischargePerCycle(p, t, 5, type, 40.0f, 3.5f, numbers), 0.0f);
         EXPECT_EQ(p.Groups[5].Fz, "1.0");
     }
     EXPECT_FALSE(HasDischargeModel(0));
@@ -158,21 +160,21 @@ protected:
 
 TEST_F(MixedLane, HandCheckedNetwork) {
     // x = (0.2175, 0.4, 0.1, 0.16, 0.03, 0.04, 0.01, 0.35) through the fixture weights.
-    EXPECT_NEAR(MixedLaneDischarge(p, t, g), 59.49434, 2e-3);
+    EXPECT_NEAR(MixedLaneDischarge(p, t, g, numbers), 59.49434, 2e-3);
     // Waiting area 6 m deep, 50 % occupied: lost time 1.07 * 0.5 * 6 + 2.14 = 5.35 s.
     p.Approaches[0].HasMotoArea = true;
     p.Approaches[0].MotoAreaDepth = "6";
     p.Approaches[0].MotoAreaOccupancy = "50";
-    EXPECT_NEAR(MixedLaneDischarge(p, t, g), 55.74711, 2e-3);
+    EXPECT_NEAR(MixedLaneDischarge(p, t, g, numbers), 55.74711, 2e-3);
     // DischargePerCycle reads the same, and writes Fz "1.0".
-    EXPECT_NEAR(DischargePerCycle(p, t, g, 4, 43.5f, 3.5f), 55.74711, 2e-3);
+    EXPECT_NEAR(DischargePerCycle(p, t, g, 4, 43.5f, 3.5f, numbers), 55.74711, 2e-3);
     EXPECT_EQ(p.Groups[g].Fz, "1.0");
 }
 
 TEST_F(MixedLane, NoCountsIsDivisionByZero) {
     p.VolumeTable[g] = VolumeRow{};
-    EXPECT_THROW(MixedLaneDischarge(p, t, g), FloatingPointError);
-    EXPECT_THROW(DischargePerCycle(p, t, g, 4, 43.5f, 3.5f), FloatingPointError);
+    EXPECT_THROW(MixedLaneDischarge(p, t, g, numbers), FloatingPointError);
+    EXPECT_THROW(DischargePerCycle(p, t, g, 4, 43.5f, 3.5f, numbers), FloatingPointError);
 }
 
 // Whatever the weights and inputs, N stays between 0 and 140 and is finite.
@@ -192,7 +194,7 @@ TEST_F(MixedLane, StaysBetweenZeroAndOneHundredForty) {
         v[VolMotoRightBeside] = pct(rng);
         p.Groups[g].EffectiveGreen = FormatSig(3.5 + trial % 250, 4);
         p.Groups[g].Lanes = QString::number(1 + trial % 3);
-        const float n = MixedLaneDischarge(p, extreme, g);
+        const float n = MixedLaneDischarge(p, extreme, g, numbers);
         ASSERT_TRUE(std::isfinite(n));
         ASSERT_GE(n, 0.0f);
         ASSERT_LE(n, 140.0f);
@@ -225,54 +227,54 @@ protected:
 // No opposing traffic: t_c = 8.68 / 0.638 = 13.605 s, t_a = g - 17.105 s.
 TEST_F(PermittedLeft, NoOpposingTraffic) {
     const double ta = 43.5 - 8.68 / 0.638 - 3.5;
-    EXPECT_NEAR(PermittedLeftDischarge(p, t, g), 0.26 + 0.02 + 0.4 * ta + 2.45, 2e-3);
-    EXPECT_NEAR(DischargePerCycle(p, t, g, 7, 43.5f, 3.0f), 13.288, 2e-3);
+    EXPECT_NEAR(PermittedLeftDischarge(p, t, g, numbers), 0.26 + 0.02 + 0.4 * ta + 2.45, 2e-3);
+    EXPECT_NEAR(DischargePerCycle(p, t, g, 7, 43.5f, 3.0f, numbers), 13.288, 2e-3);
     EXPECT_EQ(p.Groups[g].Fz, "1.0");
     // A green too short for any filtering turn gives the fixed terms only.
     p.Groups[g].EffectiveGreen = "15";
-    EXPECT_NEAR(PermittedLeftDischarge(p, t, g), 0.26 + 0.02 + 2.45, 1e-5);
+    EXPECT_NEAR(PermittedLeftDischarge(p, t, g, numbers), 0.26 + 0.02 + 2.45, 1e-5);
 }
 
 TEST_F(PermittedLeft, OpposingFlowPerLaneAndLaneTerm) {
     // (0.42 * 100 + 500 + 1.8 * 50) * 650 / 650 / 2 lanes = 316 per lane.
     Oppose(2, 2, 100, 500, 50);
-    EXPECT_NEAR(PermittedLeftDischarge(p, t, g), 11.0878, 2e-3);
+    EXPECT_NEAR(PermittedLeftDischarge(p, t, g, numbers), 11.0878, 2e-3);
     // A third opposing lane: F = 616 and the lane term 0.2 joins the gap term.
     Oppose(4, 1, 0, 300, 0);
-    EXPECT_NEAR(PermittedLeftDischarge(p, t, g), 10.7525, 2e-3);
+    EXPECT_NEAR(PermittedLeftDischarge(p, t, g, numbers), 10.7525, 2e-3);
 }
 
 TEST_F(PermittedLeft, PositionsZeroAndSixNeverCount) {
-    const float alone = PermittedLeftDischarge(p, t, g);
+    const float alone = PermittedLeftDischarge(p, t, g, numbers);
     Oppose(0, 2, 0, 800, 0);
     Oppose(6, 2, 0, 800, 0);
-    EXPECT_EQ(PermittedLeftDischarge(p, t, g), alone);
+    EXPECT_EQ(PermittedLeftDischarge(p, t, g, numbers), alone);
     p.Approaches[1].Separated = false;
-    EXPECT_EQ(PermittedLeftDischarge(p, t, g), alone);
+    EXPECT_EQ(PermittedLeftDischarge(p, t, g, numbers), alone);
 }
 
 // The per-lane flow is rounded up; the lane-group volume scales the through share.
 TEST_F(PermittedLeft, PerLaneFlowRoundsUp) {
     Oppose(2, 2, 0, 633, 0);  // 316.5 -> 317
-    const float n317 = PermittedLeftDischarge(p, t, g);
+    const float n317 = PermittedLeftDischarge(p, t, g, numbers);
     Oppose(2, 2, 0, 634, 0);  // 317 exactly
-    EXPECT_EQ(PermittedLeftDischarge(p, t, g), n317);
+    EXPECT_EQ(PermittedLeftDischarge(p, t, g, numbers), n317);
     Oppose(2, 2, 0, 632, 0);  // 316
-    EXPECT_NE(PermittedLeftDischarge(p, t, g), n317);
+    EXPECT_NE(PermittedLeftDischarge(p, t, g, numbers), n317);
     // Through share 600/1000 of V = 2000 in one lane: 1200 veh/h.
     Oppose(2, 1, 0, 600, 0, 2000);
     p.VolumeTable[LaneGroupIndex(1, 2)][VolCarLeft] = 400;
-    const float scaled = PermittedLeftDischarge(p, t, g);
+    const float scaled = PermittedLeftDischarge(p, t, g, numbers);
     Oppose(2, 1, 0, 1200, 0);
-    EXPECT_EQ(PermittedLeftDischarge(p, t, g), scaled);
+    EXPECT_EQ(PermittedLeftDischarge(p, t, g, numbers), scaled);
 }
 
 TEST_F(PermittedLeft, OpposingVolumeWithoutCountsIsDivisionByZero) {
     Oppose(3, 1, 0, 0, 0, 500);
-    EXPECT_THROW(PermittedLeftDischarge(p, t, g), FloatingPointError);
+    EXPECT_THROW(PermittedLeftDischarge(p, t, g, numbers), FloatingPointError);
     // No lanes or no volume: the lane group is skipped, no division.
     Oppose(3, 0, 0, 0, 0, 500);
-    EXPECT_NO_THROW(PermittedLeftDischarge(p, t, g));
+    EXPECT_NO_THROW(PermittedLeftDischarge(p, t, g, numbers));
 }
 
 // At 2296 veh/h per lane the gap term is still computed; above it is 0.
@@ -280,22 +282,22 @@ TEST_F(PermittedLeft, GapTermAtTheFlowLimit) {
     p.Settings.CycleText = "250";
     p.Groups[g].EffectiveGreen = "243.5";
     Oppose(2, 1, 0, 2296, 0);
-    EXPECT_NEAR(PermittedLeftDischarge(p, t, g), 17.3728, 5e-3);
+    EXPECT_NEAR(PermittedLeftDischarge(p, t, g, numbers), 17.3728, 5e-3);
     Oppose(2, 1, 0, 2297, 0);
-    EXPECT_NEAR(PermittedLeftDischarge(p, t, g), 2.73, 1e-5);
+    EXPECT_NEAR(PermittedLeftDischarge(p, t, g, numbers), 2.73, 1e-5);
 }
 
 // Above the limit N is the fixed terms: 2.73 at the least, 4.84 at the most.
 TEST_F(PermittedLeft, FixedTermsRange) {
     Oppose(2, 1, 0, 3000, 0);
-    EXPECT_NEAR(PermittedLeftDischarge(p, t, g), 0.26 + 0.02 + 2.45, 1e-5);
+    EXPECT_NEAR(PermittedLeftDischarge(p, t, g, numbers), 0.26 + 0.02 + 2.45, 1e-5);
     p.Settings.CityIndex = 4;  // 臺中 keeps 0.26
-    EXPECT_NEAR(PermittedLeftDischarge(p, t, g), 2.73, 1e-5);
+    EXPECT_NEAR(PermittedLeftDischarge(p, t, g, numbers), 2.73, 1e-5);
     p.Settings.CityIndex = 1;
     p.VolumeTable[g][VolUTurn] = 1;
     p.Groups[LaneGroupIndex(0, 2)].Lanes = "6";
     p.Groups[LaneGroupIndex(0, 2)].LaneWidth = "3.5";  // 3 + 21 m > 20 m
-    EXPECT_NEAR(PermittedLeftDischarge(p, t, g), 1.12 + 0.02 + 0.6 + 3.1, 1e-5);
+    EXPECT_NEAR(PermittedLeftDischarge(p, t, g, numbers), 1.12 + 0.02 + 0.6 + 3.1, 1e-5);
 }
 
 // ---- DepTable interpolation -----------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisProject.h"
 #include "analysis/PhaseGreens.h"
+#include "analysis/ProjectNumbers.h"
 #include "platform/Numbers.h"
 
 namespace {
@@ -13,7 +14,8 @@ void Allow(AnalysisProject& p, int phase, int approach, int turn) {
 }
 
 void Compute(AnalysisProject& p) {
-    for (int ph = 0; ph < p.PhaseCount(); ++ph) AssignPhaseGreens(p, ph);
+    ProjectNumbers numbers(p);
+    for (int ph = 0; ph < p.PhaseCount(); ++ph) AssignPhaseGreens(p, ph, numbers);
 }
 
 QString Type(const AnalysisProject& p, int a, int pos) { return p.Groups[LaneGroupIndex(a, pos)].LaneType; }
@@ -103,7 +105,8 @@ TEST(PhaseGreens, DroppedPhasesCountForNothing) {
 TEST(PhaseGreens, LaneGroupServedInNoPhaseGets3Point5) {
     AnalysisProject p;
     Allow(p, 0, E, TurnThrough);
-    ClassifyLaneGroup(p, LaneGroupIndex(N, 0));
+    ProjectNumbers numbers(p);
+    ClassifyLaneGroup(p, LaneGroupIndex(N, 0), numbers);
     EXPECT_EQ(Type(p, N, 0), "5");
     EXPECT_EQ(Green(p, N, 0), "3.5");
 }
@@ -139,7 +142,8 @@ TEST(PhaseGreens, UnseparatedApproachAndMotorcycleFlags) {
     EXPECT_EQ(Type(p, E, 4), "3");
     // position 6 has no lane group without separation
     p.Groups[LaneGroupIndex(E, 6)].EffectiveGreen = "7";
-    ClassifyLaneGroup(p, LaneGroupIndex(E, 6));
+    ProjectNumbers numbers(p);
+    ClassifyLaneGroup(p, LaneGroupIndex(E, 6), numbers);
     EXPECT_EQ(Type(p, E, 6), "0");
     EXPECT_EQ(Green(p, E, 6), "7");
     // separation ignores the motorcycle boxes
@@ -153,5 +157,6 @@ TEST(PhaseGreens, UnseparatedApproachAndMotorcycleFlags) {
 TEST(PhaseGreens, BadPhaseCountStopsWithConversionError) {
     AnalysisProject p;
     p.Settings.PhaseCountText = "x";
-    EXPECT_THROW(IsMovementProtected(p, 0), ConversionError);
+    ProjectNumbers numbers(p);
+    EXPECT_THROW(ClassifyLaneGroup(p, 0, numbers), ConversionError);
 }

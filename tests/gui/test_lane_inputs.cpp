@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "analysis/PhaseGreens.h"
+#include "analysis/ProjectNumbers.h"
 #include "app/Main.h"
 #include "lane_window_support.h"
 
@@ -633,7 +634,8 @@ TEST_F(LaneInputsTest, ALaneTypeBesideALaneGroupWithoutVolumeStopsAsTheComputeBu
     SetLanes(w, west, 1);
     p.VolumeTable[east][VolCarThrough] = 900;
     p.VolumeTable[east][VolTotal] = 900;
-    for (int phase = 0; phase < 2; ++phase) AssignPhaseGreens(p, phase);
+    ProjectNumbers numbers(p);
+    for (int phase = 0; phase < 2; ++phase) AssignPhaseGreens(p, phase, numbers);
     w->ShowProject();
     ASSERT_EQ(p.Groups[west].LaneType, QStringLiteral("1"));
     Leave(w);

@@ -20,6 +20,7 @@
 #include "analysis/LaneGeometry.h"
 #include "analysis/LaneInputChecks.h"
 #include "analysis/PhaseGreens.h"
+#include "analysis/ProjectNumbers.h"
 #include "analysis/SettingLists.h"
 #include "analysis/ui/LaneGroupTable.h"
 #include "analysis/ui/Volume.h"
@@ -398,16 +399,18 @@ void TChiForm1::LaneBoxClick(LaneCell family, int index) {
         }
         case LaneCell::MotoLTS:
         case LaneCell::MotoThrough:
-        case LaneCell::MotoRTS:
+        case LaneCell::MotoRTS: {
             GeometryDirty = true;
             MarkModified();
+            ProjectNumbers numbers(Project);
             for (int pos = 0; pos < kPositions; ++pos) {
                 const int g = LaneGroupIndex(index, pos);
-                ClassifyLaneGroup(Project, g);
+                ClassifyLaneGroup(Project, g, numbers);
                 t->ShowLaneType(g);
                 t->ShowResultCells(g);
             }
             break;
+        }
         case LaneCell::BusStop: {
             GeometryDirty = true;
             MarkModified();

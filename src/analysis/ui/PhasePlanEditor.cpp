@@ -18,6 +18,7 @@
 
 #include "analysis/PhaseGreens.h"
 #include "analysis/ProjectFields.h"
+#include "analysis/ProjectNumbers.h"
 #include "analysis/ReportFiles.h"
 #include "analysis/SettingLists.h"
 #include "analysis/ui/ChildForm1.h"
@@ -710,7 +711,8 @@ void PhasePlanEditor::IntervalKeyDown(Interval kind, int p, int key) {
     }
     edt_cycle->setText(CycleText(project_, FieldPhaseCount()));
     if (kind == Interval::Green) {
-        AssignPhaseGreens(project_, p);
+        ProjectNumbers numbers(project_);
+        AssignPhaseGreens(project_, p, numbers);
         ShowLaneTypes();
     }
     window_.WriteAnalysisReport();
