@@ -22,7 +22,9 @@
 //           timed from starting the process: it makes no web view, as the
 //           program's frame makes none at start-up;
 //   frame   the program's start-up until the frame is on the screen, the same
-//           way.
+//           way; both also say when their application object was made and
+//           when their frame (the program's with the forms it makes at
+//           start-up) was made, so the start-up's parts can be compared.
 // Both sides are this one program, so both load the same libraries. It
 // prints min / median / max of every figure and of the ratios to the bare
 // reference, pair by pair (a ratio of each round's own pair).
@@ -101,12 +103,14 @@ void StartFrame() {
 int RunFrameProcess(int argc, char** argv, bool openProject, const QString& project) {
     StartFrame();
     TApplication app(argc, argv);
+    Print("app_at", NowMs());
     app.setApplicationName(ProductTitle());
     InstallQtTexts(Edition::Chinese);
     InstallMessageService(std::make_unique<QtMessageService>());
     RegisterWindowMakers();
     if (!CreateForms()) return 1;
     MainForm->StartShown = true;
+    Print("made_at", NowMs());
     bool shown = false;
     OnExposed(MainForm, [&] {
         Print("shown_at", NowMs());
@@ -175,7 +179,9 @@ int RunBarePages(int argc, char** argv, const QStringList& pages) {
 int RunBareStart(int argc, char** argv) {
     PrepareBareWebEngine();
     QApplication app(argc, argv);
+    Print("app_at", NowMs());
     BareFrame frame;
+    Print("made_at", NowMs());
     bool shown = false;
     OnExposed(&frame, [&] {
         Print("shown_at", NowMs());
@@ -216,6 +222,7 @@ Run RunChild(const QStringList& args, const QProcessEnvironment& env, const QStr
         const QString value = line.mid(space + 1);
         if (name.startsWith(QLatin1String("page_"))) run.pages[name.mid(5).toStdString()] = value;
         else if (name == QLatin1String("shown_at")) run.figures["start"] = value.toDouble() - started;
+        else if (name.endsWith(QLatin1String("_at"))) run.figures[name.chopped(3).toStdString()] = value.toDouble() - started;
         else run.figures[name.toStdString()] = value.toDouble();
     }
     run.ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && !run.figures.empty();
@@ -290,7 +297,11 @@ int RunDriver(int argc, char** argv) {
         v["open1/bare1"].push_back(open.figures.at("open1") / bare.figures.at("bare1"));
         v["open2/bare2"].push_back(open.figures.at("open2") / bare.figures.at("bare2"));
         v["new/bare3"].push_back(open.figures.at("new") / bare.figures.at("bare3"));
+        v["bare_app"].push_back(bareStart.figures.at("app"));
+        v["bare_made"].push_back(bareStart.figures.at("made"));
         v["bare_start"].push_back(bareStart.figures.at("start"));
+        v["frame_app"].push_back(frame.figures.at("app"));
+        v["frame_made"].push_back(frame.figures.at("made"));
         v["frame_start"].push_back(frame.figures.at("start"));
         v["frame_start/bare_start"].push_back(frame.figures.at("start") / bareStart.figures.at("start"));
     }
@@ -308,7 +319,11 @@ int RunDriver(int argc, char** argv) {
     Summary("open 1 / bare first window", v["open1/bare1"], "x");
     Summary("open 2 / bare second window", v["open2/bare2"], "x");
     Summary("New / bare third window", v["new/bare3"], "x");
+    Summary("bare frame: application object", v["bare_app"], ms);
+    Summary("bare frame: made", v["bare_made"], ms);
     Summary("bare frame: start", v["bare_start"], ms);
+    Summary("frame: application object", v["frame_app"], ms);
+    Summary("frame: made with the forms", v["frame_made"], ms);
     Summary("frame: start", v["frame_start"], ms);
     Summary("frame start / bare frame start", v["frame_start/bare_start"], "x");
     return 0;
