@@ -15,8 +15,8 @@
 # Needs xvfb-run (Xvfb) and xdotool. Runs in a private home and working
 # folder, so nothing of the user's is touched; prints one line per round.
 # Its last column counts the other processes that mapped the web engine's
-# library while the program and while the reference were measured: only a
-# round with 0/0 gives the figures of the two alone.
+# library while the frame alone, the four windows and the reference were
+# measured: only a round with 0/0/0 gives the figures of the two alone.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 rounds=${2:-3}
@@ -91,6 +91,7 @@ for round in $(seq 1 "$rounds"); do
   xdotool key Escape          # the start dialog
   sleep 5
   alone=$(memory "$program_pid")
+  busy=$(others "$program_pid")
   for n in 1 2 3 4; do
     # With no window manager the frame is given the keyboard by hand; the
     # frame's caption names the new window when it is there.
@@ -106,7 +107,7 @@ for round in $(seq 1 "$rounds"); do
   done
   sleep 5
   four=$(memory "$program_pid")
-  busy=$(others "$program_pid")
+  busy="$busy/$(others "$program_pid")"
   count=$(tree "$program_pid" | wc -w)
   # The page the fourth window shows, with its pictures, for the reference.
   rm -rf "$tmp/page"
@@ -129,5 +130,5 @@ for round in $(seq 1 "$rounds"); do
   wait "$program_pid" 2>/dev/null || true
   program_pid=
   ratio=$(awk -v a="$four" -v b="$bare" 'BEGIN {split(a, x, " "); split(b, y, " "); printf "%.2f %.2f", x[1]/y[1], x[2]/y[2]}')
-  printf "%5d  %19s   %20s   %9d   %28s   %12s   %6s\n" "$round" "$alone" "$four" "$count" "$bare" "$ratio" "$busy"
+  printf "%5d  %19s   %20s   %9d   %28s   %12s   %8s\n" "$round" "$alone" "$four" "$count" "$bare" "$ratio" "$busy"
 done
