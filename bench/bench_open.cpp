@@ -268,7 +268,7 @@ int RunDriver(int argc, char** argv) {
     // own, each copied with its folder.
     const Run warm = RunChild({QStringLiteral("open"), project}, env, work.path());
     const char* windows[] = {"open1", "open2", "new"};
-    QStringList barePages{QStringLiteral("bare")};
+    QStringList bareArgs{QStringLiteral("bare")};
     for (const char* name : windows) {
         const QString page = warm.ok && warm.pages.count(name) ? warm.pages.at(name) : QString();
         if (page.isEmpty()) {
@@ -278,13 +278,13 @@ int RunDriver(int argc, char** argv) {
         const QString folder = root.filePath(QStringLiteral("page/") + QLatin1String(name));
         root.mkpath(folder);
         CopyFiles(QFileInfo(page).dir(), QDir(folder));
-        barePages << QDir(folder).filePath(QFileInfo(page).fileName());
+        bareArgs << QDir(folder).filePath(QFileInfo(page).fileName());
     }
-    RunChild(barePages, env, work.path());
+    RunChild(bareArgs, env, work.path());
 
     std::map<std::string, std::vector<double>> v;
     for (int r = 0; r < rounds; ++r) {
-        const Run bare = RunChild(barePages, env, work.path());
+        const Run bare = RunChild(bareArgs, env, work.path());
         const Run open = RunChild({QStringLiteral("open"), project}, env, work.path());
         const Run bareStart = RunChild({QStringLiteral("start")}, env, work.path());
         const Run frame = RunChild({QStringLiteral("frame")}, env, work.path());
