@@ -1,31 +1,39 @@
 // Opening a project and starting the frame, each against a bare Qt WebEngine
-// program doing the same page work, in fresh processes, as ratios.
+// program doing the same page work with the same engine choices, in fresh
+// processes, as ratios.
 //
 //   cd build && ./bench_open [ROUNDS]          (default 7 rounds after one warm-up)
 //
 // Runs offscreen unless QT_QPA_PLATFORM is set (under Xvfb:
 // QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" ./bench_open).
 // Each round starts this program again once per figure, in turn:
+//   bare    the bare reference (bench/BareFrame.h): a frame of the program's
+//           shape on the screen, then three windows, each with a web view of
+//           the size of the program's report view, loading the three pages the
+//           program's windows below loaded (copies, with their pictures), each
+//           timed from making the window until its page has loaded; the first
+//           starts the web engine, as the program's first open does;
 //   open    the frame of `signal` (no start dialog) opens the full 8-phase,
 //           28-lane-group project twice through its project reader, as File >
 //           Open does, then makes a window with New; each timed from the call
 //           until the window's report page has loaded with its pictures; the
 //           calls alone are timed too;
-//   bare    a bare QWebEngineView made in a fresh process and loading the same
-//           report page with its pictures (a copy of the one the frame wrote),
-//           timed from making the view until the page has loaded;
-//   frame   the program's start-up until the frame is on the screen, timed
-//           from starting the process;
-//   window  a bare program that shows a QWebEngineView window, the same way.
-// It prints min / median / max of every figure and of the ratios to the bare
-// programs, pair by pair (a ratio of each round's own pair).
+//   start   the bare reference's start-up until its frame is on the screen,
+//           timed from starting the process: it makes no web view, as the
+//           program's frame makes none at start-up;
+//   frame   the program's start-up until the frame is on the screen, the same
+//           way; both also say when their application object was made and
+//           when their frame (the program's with the forms it makes at
+//           start-up) was made, so the start-up's parts can be compared.
+// Both sides are this one program, so both load the same libraries. It
+// prints min / median / max of every figure and of the ratios to the bare
+// reference, pair by pair (a ratio of each round's own pair).
 //
 // The processes run in a private home and working folder (tables and logos
 // copied from the source tree), so nothing of the user's is touched.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -38,9 +46,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
 #include "app/Application.h"
@@ -51,6 +59,8 @@
 #include "platform/ui/QtMessageService.h"
 #include "platform/ui/QtTexts.h"
 #include "platform/ui/WebBrowser.h"
+
+#include "BareFrame.h"
 
 namespace {
 
@@ -64,20 +74,6 @@ double NowMs() {
 void Print(const char* name, double value) {
     std::printf("%s %.3f\n", name, value);
     std::fflush(stdout);
-}
-
-// Runs the event loop until `done` holds or 60 s have passed. The loop sleeps
-// until an event comes, as a program's own loop does (processEvents with a
-// time limit would not sleep: it returns at once when nothing is pending, and
-// the loop around it would keep the processor busy); a timer wakes it to look
-// at the clock.
-bool WaitFor(const std::function<bool()>& done) {
-    QElapsedTimer t;
-    t.start();
-    QTimer wake;
-    wake.start(50);
-    while (!done() && t.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return done();
 }
 
 // Calls `shown` once when `w` is first on the screen.
@@ -107,12 +103,14 @@ void StartFrame() {
 int RunFrameProcess(int argc, char** argv, bool openProject, const QString& project) {
     StartFrame();
     TApplication app(argc, argv);
+    Print("app_at", NowMs());
     app.setApplicationName(ProductTitle());
     InstallQtTexts(Edition::Chinese);
     InstallMessageService(std::make_unique<QtMessageService>());
     RegisterWindowMakers();
     if (!CreateForms()) return 1;
     MainForm->StartShown = true;
+    Print("made_at", NowMs());
     bool shown = false;
     OnExposed(MainForm, [&] {
         Print("shown_at", NowMs());
@@ -142,8 +140,7 @@ int RunFrameProcess(int argc, char** argv, bool openProject, const QString& proj
         const double total = NowMs() - t0;
         Print((QByteArray(name) + "_call").constData(), call);
         Print(name, total);
-        if (std::string(name) == "open1")
-            std::printf("page %s\n", qPrintable(QFileInfo(window->ReportPath).absoluteFilePath()));
+        std::printf("page_%s %s\n", name, qPrintable(QFileInfo(window->ReportPath).absoluteFilePath()));
         return true;
     };
     if (!timeWindow("open1", [&] { MainForm->OpenProjectFile(project, ProjectOpener::OpenCommand); }))
@@ -155,38 +152,42 @@ int RunFrameProcess(int argc, char** argv, bool openProject, const QString& proj
     std::_Exit(0);
 }
 
-// The bare references: what a program needs to show a page with Qt WebEngine.
-void PrepareBare() {
-    if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-}
-
-int RunBarePage(int argc, char** argv, const QString& page) {
-    PrepareBare();
+// The bare reference's page loads: its frame on the screen first, as the
+// program's is before it opens anything; then one window a page.
+int RunBarePages(int argc, char** argv, const QStringList& pages) {
+    PrepareBareWebEngine();
     QApplication app(argc, argv);
-    const double t0 = NowMs();
-    QWebEngineView view;
-    view.resize(1024, 600);
-    bool loaded = false;
-    QObject::connect(&view, &QWebEngineView::loadFinished, [&](bool ok) { loaded = ok; });
-    view.load(QUrl::fromLocalFile(page));
-    view.show();
-    if (!WaitFor([&] { return loaded; })) return 1;
-    Print("bare", NowMs() - t0);
+    BareFrame frame;
+    bool shown = false;
+    OnExposed(&frame, [&] { shown = true; });
+    frame.showMaximized();
+    if (!WaitFor([&] { return shown; })) return 1;
+    for (int n = 0; n < pages.size(); ++n) {
+        const double t0 = NowMs();
+        if (n == 0) BareProfileWithoutScript();
+        QWebEngineView* view = frame.AddWindow();
+        bool loaded = false;
+        QObject::connect(view, &QWebEngineView::loadFinished, view, [&loaded](bool ok) { loaded = loaded || ok; });
+        view->load(QUrl::fromLocalFile(pages[n]));
+        if (!WaitFor([&] { return loaded; })) return 1;
+        Print((QByteArray("bare") + QByteArray::number(n + 1)).constData(), NowMs() - t0);
+    }
     std::_Exit(0);
 }
 
-int RunBareWindow(int argc, char** argv) {
-    PrepareBare();
+// The bare reference's start-up: its frame, no web view.
+int RunBareStart(int argc, char** argv) {
+    PrepareBareWebEngine();
     QApplication app(argc, argv);
-    QWebEngineView view;
-    view.setUrl(QUrl(QStringLiteral("about:blank")));
+    Print("app_at", NowMs());
+    BareFrame frame;
+    Print("made_at", NowMs());
     bool shown = false;
-    OnExposed(&view, [&] {
+    OnExposed(&frame, [&] {
         Print("shown_at", NowMs());
         shown = true;
     });
-    view.showMaximized();
+    frame.showMaximized();
     if (!WaitFor([&] { return shown; })) return 1;
     std::_Exit(0);
 }
@@ -195,7 +196,7 @@ int RunBareWindow(int argc, char** argv) {
 
 struct Run {
     std::map<std::string, double> figures;
-    QString page;
+    std::map<std::string, QString> pages;  // by window: open1, open2, new
     bool ok = false;
 };
 
@@ -219,8 +220,9 @@ Run RunChild(const QStringList& args, const QProcessEnvironment& env, const QStr
         if (space < 0) continue;
         const QString name = line.left(space);
         const QString value = line.mid(space + 1);
-        if (name == QLatin1String("page")) run.page = value;
+        if (name.startsWith(QLatin1String("page_"))) run.pages[name.mid(5).toStdString()] = value;
         else if (name == QLatin1String("shown_at")) run.figures["start"] = value.toDouble() - started;
+        else if (name.endsWith(QLatin1String("_at"))) run.figures[name.chopped(3).toStdString()] = value.toDouble() - started;
         else run.figures[name.toStdString()] = value.toDouble();
     }
     run.ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && !run.figures.empty();
@@ -262,52 +264,68 @@ int RunDriver(int argc, char** argv) {
     env.insert(QStringLiteral("JUNCTA_USER_HOME"), root.filePath(QStringLiteral("home")));
     if (!env.contains(QStringLiteral("QT_QPA_PLATFORM"))) env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
-    // The warm-up: the page that the bare view loads is the frame's own.
-    Run warm = RunChild({QStringLiteral("open"), project}, env, work.path());
-    if (!warm.ok || warm.page.isEmpty()) {
-        std::fprintf(stderr, "the frame could not open %s\n", qPrintable(project));
-        return 1;
+    // The warm-up: the pages that the bare reference loads are the frame's
+    // own, each copied with its folder.
+    const Run warm = RunChild({QStringLiteral("open"), project}, env, work.path());
+    const char* windows[] = {"open1", "open2", "new"};
+    QStringList bareArgs{QStringLiteral("bare")};
+    for (const char* name : windows) {
+        const QString page = warm.ok && warm.pages.count(name) ? warm.pages.at(name) : QString();
+        if (page.isEmpty()) {
+            std::fprintf(stderr, "the frame could not open %s\n", qPrintable(project));
+            return 1;
+        }
+        const QString folder = root.filePath(QStringLiteral("page/") + QLatin1String(name));
+        root.mkpath(folder);
+        CopyFiles(QFileInfo(page).dir(), QDir(folder));
+        bareArgs << QDir(folder).filePath(QFileInfo(page).fileName());
     }
-    const QDir pageDir(root.filePath(QStringLiteral("page")));
-    CopyFiles(QFileInfo(warm.page).dir(), pageDir);
-    const QString page = pageDir.filePath(QFileInfo(warm.page).fileName());
-    RunChild({QStringLiteral("bare"), page}, env, work.path());
+    RunChild(bareArgs, env, work.path());
 
     std::map<std::string, std::vector<double>> v;
     for (int r = 0; r < rounds; ++r) {
-        const Run bare = RunChild({QStringLiteral("bare"), page}, env, work.path());
+        const Run bare = RunChild(bareArgs, env, work.path());
         const Run open = RunChild({QStringLiteral("open"), project}, env, work.path());
-        const Run window = RunChild({QStringLiteral("window")}, env, work.path());
+        const Run bareStart = RunChild({QStringLiteral("start")}, env, work.path());
         const Run frame = RunChild({QStringLiteral("frame")}, env, work.path());
-        if (!bare.ok || !open.ok || !window.ok || !frame.ok) {
+        if (!bare.ok || !open.ok || !bareStart.ok || !frame.ok) {
             std::fprintf(stderr, "round %d: a process failed\n", r + 1);
             return 1;
         }
-        const double b = bare.figures.at("bare");
         for (const auto& [name, value] : open.figures) v[name].push_back(value);
-        v["bare"].push_back(b);
-        v["open1/bare"].push_back(open.figures.at("open1") / b);
-        v["open2/bare"].push_back(open.figures.at("open2") / b);
-        v["new/bare"].push_back(open.figures.at("new") / b);
-        v["window_start"].push_back(window.figures.at("start"));
+        for (const auto& [name, value] : bare.figures) v[name].push_back(value);
+        v["open1/bare1"].push_back(open.figures.at("open1") / bare.figures.at("bare1"));
+        v["open2/bare2"].push_back(open.figures.at("open2") / bare.figures.at("bare2"));
+        v["new/bare3"].push_back(open.figures.at("new") / bare.figures.at("bare3"));
+        v["bare_app"].push_back(bareStart.figures.at("app"));
+        v["bare_made"].push_back(bareStart.figures.at("made"));
+        v["bare_start"].push_back(bareStart.figures.at("start"));
+        v["frame_app"].push_back(frame.figures.at("app"));
+        v["frame_made"].push_back(frame.figures.at("made"));
         v["frame_start"].push_back(frame.figures.at("start"));
-        v["frame_start/window_start"].push_back(frame.figures.at("start") / window.figures.at("start"));
+        v["frame_start/bare_start"].push_back(frame.figures.at("start") / bareStart.figures.at("start"));
     }
     std::printf("%d rounds, each figure min / median / max\n", rounds);
     const char* ms = "ms";
-    Summary("bare view: make and load the page", v["bare"], ms);
+    Summary("bare: first window's page", v["bare1"], ms);
+    Summary("bare: second window's page", v["bare2"], ms);
+    Summary("bare: third window's page", v["bare3"], ms);
     Summary("open 1: the call", v["open1_call"], ms);
     Summary("open 1: until the page has loaded", v["open1"], ms);
     Summary("open 2: the call", v["open2_call"], ms);
     Summary("open 2: until the page has loaded", v["open2"], ms);
     Summary("New: the call", v["new_call"], ms);
     Summary("New: until the page has loaded", v["new"], ms);
-    Summary("open 1 / bare", v["open1/bare"], "x");
-    Summary("open 2 / bare", v["open2/bare"], "x");
-    Summary("New / bare", v["new/bare"], "x");
-    Summary("bare WebEngine window: start", v["window_start"], ms);
+    Summary("open 1 / bare first window", v["open1/bare1"], "x");
+    Summary("open 2 / bare second window", v["open2/bare2"], "x");
+    Summary("New / bare third window", v["new/bare3"], "x");
+    Summary("bare frame: application object", v["bare_app"], ms);
+    Summary("bare frame: made", v["bare_made"], ms);
+    Summary("bare frame: start", v["bare_start"], ms);
+    Summary("frame: application object", v["frame_app"], ms);
+    Summary("frame: made with the forms", v["frame_made"], ms);
     Summary("frame: start", v["frame_start"], ms);
-    Summary("frame start / bare window start", v["frame_start/window_start"], "x");
+    Summary("frame start / bare frame start", v["frame_start/bare_start"], "x");
     return 0;
 }
 
@@ -318,7 +336,11 @@ int main(int argc, char** argv) {
     if (mode == QLatin1String("open") && argc > 2)
         return RunFrameProcess(argc, argv, true, QString::fromLocal8Bit(argv[2]));
     if (mode == QLatin1String("frame")) return RunFrameProcess(argc, argv, false, QString());
-    if (mode == QLatin1String("bare") && argc > 2) return RunBarePage(argc, argv, QString::fromLocal8Bit(argv[2]));
-    if (mode == QLatin1String("window")) return RunBareWindow(argc, argv);
+    if (mode == QLatin1String("bare") && argc > 2) {
+        QStringList pages;
+        for (int i = 2; i < argc; ++i) pages << QString::fromLocal8Bit(argv[i]);
+        return RunBarePages(argc, argv, pages);
+    }
+    if (mode == QLatin1String("start")) return RunBareStart(argc, argv);
     return RunDriver(argc, argv);
 }

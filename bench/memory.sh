@@ -14,6 +14,9 @@
 # Usage: bash bench/memory.sh [BUILD_DIR] [ROUNDS]     (default build, 3)
 # Needs xvfb-run (Xvfb) and xdotool. Runs in a private home and working
 # folder, so nothing of the user's is touched; prints one line per round.
+# Its last column counts the other processes that mapped the web engine's
+# library while the frame alone, the four windows and the reference were
+# measured: only a round with 0/0/0 gives the figures of the two alone.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 rounds=${2:-3}
@@ -44,6 +47,19 @@ tree() {
   echo $all
 }
 
+# How many processes outside the tree of $1 map the web engine's library:
+# they share its pages, which then count as neither side's private memory
+# and as only a share of its PSS, so a round with any reads low.
+others() {
+  local mine=" $(tree "$1") " n=0 m p
+  for m in /proc/[0-9]*/maps; do
+    p=${m#/proc/}; p=${p%/maps}
+    [[ $mine == *" $p "* ]] && continue
+    grep -q libQt6WebEngineCore "$m" 2>/dev/null && n=$((n + 1))
+  done
+  echo $n
+}
+
 # "PSS private" in MiB, summed over the tree of $1.
 memory() {
   local pss=0 priv=0 p
@@ -65,7 +81,7 @@ xvfb_pid=$!
 read -r display <&3
 export DISPLAY=:$display QT_QPA_PLATFORM=xcb JUNCTA_USER_HOME=$tmp/home
 
-echo "round  frame alone: PSS private   four windows: PSS private   processes   bare four views: PSS private   ratio: PSS private (MiB)"
+echo "round  frame alone: PSS private   four windows: PSS private   processes   bare four views: PSS private   ratio: PSS private (MiB)   others"
 for round in $(seq 1 "$rounds"); do
   rm -rf "$tmp/home/cache"
   (cd "$tmp/work" && exec "$build/signal" >/dev/null 2>&1) &
@@ -75,6 +91,7 @@ for round in $(seq 1 "$rounds"); do
   xdotool key Escape          # the start dialog
   sleep 5
   alone=$(memory "$program_pid")
+  busy=$(others "$program_pid")
   for n in 1 2 3 4; do
     # With no window manager the frame is given the keyboard by hand; the
     # frame's caption names the new window when it is there.
@@ -90,6 +107,7 @@ for round in $(seq 1 "$rounds"); do
   done
   sleep 5
   four=$(memory "$program_pid")
+  busy="$busy/$(others "$program_pid")"
   count=$(tree "$program_pid" | wc -w)
   # The page the fourth window shows, with its pictures, for the reference.
   rm -rf "$tmp/page"
@@ -107,9 +125,10 @@ for round in $(seq 1 "$rounds"); do
   done
   sleep 5
   bare=$(memory "$program_pid")
+  busy="$busy/$(others "$program_pid")"
   kill "$program_pid"
   wait "$program_pid" 2>/dev/null || true
   program_pid=
   ratio=$(awk -v a="$four" -v b="$bare" 'BEGIN {split(a, x, " "); split(b, y, " "); printf "%.2f %.2f", x[1]/y[1], x[2]/y[2]}')
-  printf "%5d  %19s   %20s   %9d   %28s   %12s\n" "$round" "$alone" "$four" "$count" "$bare" "$ratio"
+  printf "%5d  %19s   %20s   %9d   %28s   %12s   %8s\n" "$round" "$alone" "$four" "$count" "$bare" "$ratio" "$busy"
 done
