@@ -1,11 +1,13 @@
 #include "app/ProjectWindow.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 
 #include "analysis/AnalysisProject.h"
 #include "analysis/ProjectFields.h"
 #include "app/Frame.h"
 #include "platform/Messages.h"
+#include "platform/ui/Browser.h"
 #include "platform/ui/InputLimit.h"
 #include "platform/ui/MarkedLineEdit.h"
 #include "project/ProjectFile.h"
@@ -41,11 +43,21 @@ ProjectWindow::ProjectWindow(ProjectKind kind, QWidget* parent)
             SetInputByteLimit(field, kMaxTokenBytes,
                               [](const QString& text) { return TextTokenBytes(text).size(); });
     }
+    connect(this, &QWidget::windowTitleChanged, this, [this] { NameBrowserDocument(); });
     // Every project window switches the frame's project commands on when it is made.
     if (Frame* frame = MainFrame()) frame->ProjectCommandsOn(true);
 }
 
 ProjectWindow::~ProjectWindow() = default;
+
+void ProjectWindow::SetBrowser(Browser* b) {
+    browser_ = b;
+    NameBrowserDocument();
+}
+
+void ProjectWindow::NameBrowserDocument() {
+    if (browser_) browser_->SetDocumentName(QFileInfo(windowTitle()).completeBaseName());
+}
 
 std::array<MarkedLineEdit*, 8> ProjectWindow::HeaderFields() const {
     return {edt_anaman, edt_compan, edt_anatime, edt_jurisdict,

@@ -66,7 +66,10 @@ public:
     ProjectKind Kind() const { return kind_; }
     int Tag() const override { return static_cast<int>(kind_); }
     Browser* browser() const override { return browser_; }
-    void SetBrowser(Browser* b) { browser_ = b; }
+    // The page printed or exported from the browser goes by the window's
+    // caption without its extension (a saved project's file name without
+    // folder and extension), kept in step as the caption changes.
+    void SetBrowser(Browser* b);
 
     // The eight single-line header fields, each with its own modified mark and
     // one-step undo. Object names are the member names.
@@ -128,6 +131,8 @@ protected:
     virtual void HeaderFieldClick(MarkedLineEdit* field);
 
 private:
+    void NameBrowserDocument();
+
     ProjectKind kind_;
     Browser* browser_ = nullptr;
 };

@@ -10,8 +10,10 @@
 #include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "analysis/ui/ChildForm1.h"
 #include "app/Main.h"
@@ -21,6 +23,7 @@
 #include "platform/Messages.h"
 #include "platform/ui/Browser.h"
 #include "platform/ui/MarkedLineEdit.h"
+#include "platform/ui/WebBrowser.h"
 
 #include <ostream>
 #include "doubles/RecordingMessages.h"
@@ -35,19 +38,26 @@ inline void CopyDefaultTables(const QDir& work) {
         QFile::copy(tables.filePath(name), work.filePath(name));
 }
 
-// Closes every child window of `frame`, none of them asking to save: each is
-// made to count as unchanged first.
 // A new analysis window made with New, once its browser has loaded its
-// report (which may have happened already); null when it did not.
+// report; null when it did not. The browser is watched from the moment it is
+// made, so a report that has loaded before New returns counts too.
 inline TChiForm1* NewWindowWithLoadedReport(TMainForm& frame) {
+    auto loaded = std::make_shared<bool>(false);
+    const BrowserFactory maker = InstallBrowserFactory({});
+    InstallBrowserFactory([maker, loaded](QWidget* parent) {
+        Browser* b = maker ? maker(parent) : new WebBrowser(parent);
+        QObject::connect(b, &Browser::NavigateComplete, [loaded] { *loaded = true; });
+        return b;
+    });
     frame.FileNew();
+    InstallBrowserFactory(maker);
     auto* w = qobject_cast<TChiForm1*>(frame.ActiveChild());
-    if (!w) return nullptr;
-    QSignalSpy loaded(w->browser(), &Browser::NavigateComplete);
-    if (loaded.isEmpty() && !loaded.wait(60000)) return nullptr;
+    if (!w || !QTest::qWaitFor([&] { return *loaded; }, 60000)) return nullptr;
     return w;
 }
 
+// Closes every child window of `frame`, none of them asking to save: each is
+// made to count as unchanged first.
 inline void CloseChildrenUnasked(TMainForm& frame) {
     for (QMdiSubWindow* sub : frame.ClientArea()->subWindowList())
         if (auto* w = dynamic_cast<ProjectWindow*>(sub->widget())) {

@@ -18,6 +18,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "analysis/PhasePlan.h"
@@ -514,6 +515,43 @@ TEST_F(PhasePlanEditorTest, AFolderWhereAReportFileGoesIsToldAsAnyFailedWrite) {
         ASSERT_EQ(recorder->boxes.size(), 1);
         EXPECT_EQ(recorder->boxes[0].text, c.message);
         ASSERT_TRUE(QDir().rmdir(c.path));
+    }
+}
+
+// A rewritten report writes only the pictures whose diagrams changed since
+// they were written and those gone from disk: a picture already on disk as
+// its diagram shows it is left as it is.
+TEST_F(PhasePlanEditorTest, ARewrittenReportWritesOnlyThePicturesThatChangedOrAreGone) {
+    const QDateTime old(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    auto age = [&](int phase) {
+        QFile f(Diagram(phase));
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+    };
+    auto untouched = [&](int phase) { return QFileInfo(Diagram(phase)).lastModified() == old; };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool phase1Written, phase2Written;
+    } cases[] = {
+        {"phase 2 drawn", [&] { Pick(1); }, false, true},
+        {"a green accepted, no diagram changed", [&] { Commit(e->edt_green[0], QStringLiteral("30")); }, false, false},
+        {"phase 1's picture gone from disk", [&] {
+             ASSERT_TRUE(QFile::remove(Diagram(1)));
+             Commit(e->edt_green[0], QStringLiteral("31"));
+         },
+         true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        age(1);
+        age(2);
+        const int before = Reports();
+        c.change();
+        ASSERT_EQ(Reports(), before + 1);
+        EXPECT_EQ(untouched(1), !c.phase1Written);
+        EXPECT_EQ(untouched(2), !c.phase2Written);
+        for (int p = 0; p < 2; ++p) EXPECT_EQ(OnDisk(p + 1), Canvas(p)) << p;
     }
 }
 

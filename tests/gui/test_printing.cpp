@@ -86,46 +86,67 @@ bool NearlyEqual(const QSizeF& a, const QSizeF& b) {
 
 }  // namespace
 
-// The report page goes by its file's base name: the preview's caption shows
-// it, and printing to a PDF file proposes "<name>.pdf" in a folder that can
-// be written, where the printer dialog then writes the page.
-TEST_F(PrintingTest, AReportPrintsUnderItsFileNameInAWritableFolder) {
-    TChiForm1* w = NewWindowWithReport();
-    ASSERT_NE(w, nullptr);
-    const QString name = BaseName(w->ReportPath);
-    ASSERT_FALSE(name.isEmpty());
-    ScopedModalScripts modal;
+// The report page goes by its window's caption without the extension: the
+// preview's caption shows it, printing to a PDF file proposes "<name>.pdf" in
+// a folder that can be written (where the printer dialog then writes the
+// page), and the export proposes the same name. Both programs, a new project
+// and a saved one.
+TEST_F(PrintingTest, AReportPrintsUnderItsProjectsName) {
+    for (Edition edition : {Edition::Chinese, Edition::English}) {
+        for (bool saved : {false, true}) {
+            SCOPED_TRACE(saved ? "saved" : "new");
+            SetEdition(edition);
+            TChiForm1* w = NewWindowWithReport();
+            ASSERT_NE(w, nullptr);
+            QString name = w->windowTitle();  // "INTERSECTION1" as it stands
+            if (saved) {
+                w->ProjectPath = work.filePath(QStringLiteral("qa1.ZUL"));
+                frame->FileSave();
+                ASSERT_EQ(w->windowTitle(), w->ProjectPath);
+                name = QStringLiteral("qa1");
+            }
+            ASSERT_NE(name, BaseName(w->ReportPath));
+            ScopedModalScripts modal;
 
-    QString caption;
-    modal->scripts = {[&](QDialog& d) {
-        caption = d.windowTitle();
-        EXPECT_NE(qobject_cast<QPrintPreviewDialog*>(&d), nullptr);
-        d.reject();
-    }};
-    frame->FilePreviewClick();
-    ASSERT_EQ(modal->runs, 1);
-    EXPECT_TRUE(caption.endsWith(u' ' + name)) << caption.toStdString();
-    EXPECT_FALSE(caption.contains(u'/')) << caption.toStdString();  // no address
+            QString caption;
+            modal->scripts = {[&](QDialog& d) {
+                caption = d.windowTitle();
+                EXPECT_NE(qobject_cast<QPrintPreviewDialog*>(&d), nullptr);
+                d.reject();
+            }};
+            frame->FilePreviewClick();
+            ASSERT_EQ(modal->runs, 1);
+            EXPECT_TRUE(caption.endsWith(u' ' + name)) << caption.toStdString();
+            EXPECT_FALSE(caption.contains(u'/')) << caption.toStdString();  // no address
 
-    const QString proposed = home.filePath("home") + u'/' + name + QStringLiteral(".pdf");
-    QString shown;
-    modal->scripts = {[&](QDialog& d) {
-        auto* file = d.findChild<QLineEdit*>(QStringLiteral("filename"));
-        ASSERT_NE(file, nullptr);
-        shown = file->text();
-        if (shown != proposed) return;  // left open: cancelled
-        // The dialog's own Print button, with its check of the file.
-        for (QPushButton* b : d.findChildren<QPushButton*>())
-            if (b->isDefault()) b->click();
-    }};
-    QSignalSpy printed(w->browser(), &Browser::PrintFinished);
-    frame->FilePrint();
-    EXPECT_EQ(shown, proposed);
-    EXPECT_TRUE(modal->leftOpen.isEmpty());
-    ASSERT_TRUE(printed.wait(20000));
-    EXPECT_TRUE(printed.first().at(0).toBool());
-    EXPECT_GE(PdfPages(proposed), 1);
-    EXPECT_TRUE(recorder->boxes.isEmpty());
+            const QString proposed = home.filePath("home") + u'/' + name + QStringLiteral(".pdf");
+            QString shown;
+            modal->scripts = {[&](QDialog& d) {
+                auto* file = d.findChild<QLineEdit*>(QStringLiteral("filename"));
+                ASSERT_NE(file, nullptr);
+                shown = file->text();
+                if (shown != proposed) return;  // left open: cancelled
+                // The dialog's own Print button, with its check of the file.
+                for (QPushButton* b : d.findChildren<QPushButton*>())
+                    if (b->isDefault()) b->click();
+            }};
+            QSignalSpy printed(w->browser(), &Browser::PrintFinished);
+            frame->FilePrint();
+            EXPECT_EQ(shown, proposed);
+            EXPECT_TRUE(modal->leftOpen.isEmpty());
+            ASSERT_TRUE(printed.wait(20000));
+            EXPECT_TRUE(printed.first().at(0).toBool());
+            EXPECT_GE(PdfPages(proposed), 1);
+            QFile::remove(proposed);  // the next case proposes it again
+
+            ScopedBrowserDialogs dialogs;
+            frame->FileOutItemClick();
+            EXPECT_EQ(dialogs->saveAsked, 1);
+            EXPECT_EQ(dialogs->suggestedName, name + QStringLiteral(".pdf"));
+            EXPECT_TRUE(recorder->boxes.isEmpty());
+            CloseFrame();
+        }
+    }
 }
 
 // The printer setup dialog confirms with OK, not Print; Cancel keeps
@@ -200,7 +221,7 @@ TEST_F(PrintingTest, PrinterSetupIsWhatPrintPreviewAndExportStartFrom) {
     ASSERT_EQ(dialogs->printerAsked, 1);
     EXPECT_TRUE(dialogs->printerLayout.pageSize().isEquivalentTo(QPageSize(QPageSize::A3)));
     EXPECT_EQ(dialogs->printerLayout.orientation(), QPageLayout::Landscape);
-    EXPECT_EQ(dialogs->printerDocName, BaseName(w->ReportPath));
+    EXPECT_EQ(dialogs->printerDocName, w->windowTitle());
     ASSERT_TRUE(printed.wait(20000));
     EXPECT_TRUE(NearlyEqual(PdfPageSize(dialogs->printerOutputFile), page))
         << PdfPageSize(dialogs->printerOutputFile).width() << " x " << PdfPageSize(dialogs->printerOutputFile).height();

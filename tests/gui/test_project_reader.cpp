@@ -333,6 +333,24 @@ TEST_F(ProjectReaderTest, PhasesAndMovementsAreLaidOutAsThePlanSays) {
     byHand->PhaseSelected[0] = false;
 }
 
+// The opened window's report names each phase in use, and each picture lies
+// beside it as the phase's diagram shows it: also that of phase 3, on which
+// no movement drew and which the new window had not written.
+TEST_F(ProjectReaderTest, EveryPhasePictureTheOpenedReportNamesIsItsDiagram) {
+    AnalysisProject p = DistinctProject();  // four phases
+    p.PhaseMovements[2].fill(0);
+    TChiForm1* w = Open(Bytes(p));
+    ASSERT_NE(w, nullptr);
+    const QString page = ReadReport(w->ReportPath);
+    for (int ph = 0; ph < 4; ++ph) {
+        SCOPED_TRACE(ph + 1);
+        EXPECT_TRUE(page.contains(PhaseDiagramFileName(w->ReportPath, ph + 1)));
+        EXPECT_EQ(QImage(PhaseDiagramPath(w->ReportPath, ph + 1)).convertToFormat(QImage::Format_RGB32),
+                  w->PhaseEditor->Img_phase[ph]->picture().convertToFormat(QImage::Format_RGB32));
+    }
+    EXPECT_TRUE(recorder->boxes.isEmpty());
+}
+
 // Lane counts decide the lane groups' fields; a separated approach whose
 // shared position has no lanes hides its waiting area, whatever its box.
 TEST_F(ProjectReaderTest, LaneCountsDecideTheFieldsAndTheWaitingArea) {
@@ -397,6 +415,47 @@ TEST_F(ProjectReaderTest, AReportFolderThatCannotBeWrittenIsToldOnceForTheFillin
     }
     EXPECT_EQ(w->cbo_pos->currentIndex(), 3);  // filled all the same
     QFile::remove(folder);
+}
+
+// A filling that a step ends (a diagram copy that cannot be written) writes
+// the window's page as far as it was filled, without its pictures, and the
+// user is told the error that ended it: no picture the page names, and no
+// failure to write the page itself, takes its place.
+TEST_F(ProjectReaderTest, AFailedFillingTellsTheErrorThatEndedIt) {
+    const QByteArray bytes = Bytes(DistinctProject());  // phase 3 begins with the north left turn
+    const QString copy = WritableProgramFolder() + QStringLiteral("zulp3.bmp");
+    const struct {
+        const char* name;
+        bool pageBlocked;
+    } cases[] = {{"the page written", false}, {"the page cannot be written either", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Folders stand where the copy and phase 4's picture go, and, in the
+        // second case, where the page goes: not even root can replace them.
+        ASSERT_TRUE(QDir().mkpath(copy));
+        const WindowMaker maker = RegisteredWindowMaker(WindowKind::Analysis);
+        QString reportPath;
+        RegisterWindowMaker(WindowKind::Analysis, [&] {
+            auto* w = static_cast<TChiForm1*>(maker());
+            reportPath = w->ReportPath;
+            EXPECT_TRUE(QDir().mkpath(PhaseDiagramPath(reportPath, 4)));
+            if (c.pageBlocked) EXPECT_TRUE(QFile::remove(reportPath) && QDir().mkpath(reportPath));
+            return w;
+        });
+        recorder->boxes.clear();
+        TChiForm1* w = Open(bytes);
+        RegisterWindowMaker(WindowKind::Analysis, maker);
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(recorder->boxes.size(), c.pageBlocked ? 2 : 1);
+        if (c.pageBlocked) EXPECT_TRUE(recorder->boxes[0].text.contains(reportPath));
+        EXPECT_EQ(recorder->boxes.last().text, QStringLiteral("Cannot create file ") + copy + u'.');
+        EXPECT_EQ(w->Project.PhaseMovements[2][6], 1);  // the step that failed
+        EXPECT_EQ(w->Project.PhaseMovements[3][9], 0);  // and none after it
+        if (!c.pageBlocked) EXPECT_TRUE(ReadReport(reportPath).contains(w->Project.Header.Title));  // as filled
+        QDir().rmdir(copy);
+        QDir().rmdir(PhaseDiagramPath(reportPath, 4));
+        QDir().rmdir(reportPath);
+    }
 }
 
 // Any mode token but 0 opens an analysis project.

@@ -5,15 +5,19 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QToolButton>
 #include <QMdiArea>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QWebEngineScript>
 #include <gtest/gtest.h>
 
@@ -21,9 +25,12 @@
 #include "analysis/ui/ChildForm1.h"
 #include "analysis/ui/PhasePlanEditor.h"
 #include "platform/ui/CanvasImage.h"
+#include "platform/ui/RadioChoice.h"
 #include "platform/ui/UpDown.h"
 #include "platform/UserFolders.h"
+#include "project/ProjectFile.h"
 #include "platform/ui/WebBrowser.h"
+#include "doubles/ui/RecordingBrowserDialogs.h"
 #include "frame_test_support.h"
 
 inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << " x " << s.height(); }
@@ -248,6 +255,132 @@ TEST_F(InstalledLogosWindowTest, EveryPictureOfTheReportLoads) {
     }
 }
 
+namespace {
+
+QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+// What the window's own view draws where its report shows the picture named
+// `name`: the picture is scrolled into sight and the view grabbed. Null while
+// the page shown has no such picture loaded.
+QImage DrawnPicture(WebBrowser* web, const QString& name) {
+    const QString script = QStringLiteral(
+        "(() => { const i = Array.from(document.images).find(p => p.src.endsWith('/%1'));"
+        " if (!i || !i.complete || i.naturalWidth == 0) return '';"
+        " i.scrollIntoView(); const r = i.getBoundingClientRect();"
+        " return [r.left, r.top, r.width, r.height].join(','); })()")
+                               .arg(name);
+    const QStringList box = Evaluate(web->page(), script).toString().split(u',');
+    if (box.size() != 4) return {};
+    const QRect rect(qRound(box[0].toDouble()), qRound(box[1].toDouble()), qRound(box[2].toDouble()),
+                     qRound(box[3].toDouble()));
+    return Rgb(web->view()->grab().toImage().copy(rect));
+}
+
+// The pictures embedded in a PDF, by the program the system has for it.
+QList<QImage> PdfPictures(const QString& pdf, const QString& folder) {
+    QProcess p;
+    p.start(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, folder + QStringLiteral("/picture")});
+    if (!p.waitForFinished(30000)) return {};
+    QList<QImage> pictures;
+    for (const QString& file : QDir(folder).entryList({QStringLiteral("picture*.png")}))
+        pictures << Rgb(QImage(QDir(folder).filePath(file)));
+    return pictures;
+}
+
+}  // namespace
+
+// After every change that rewrites the report, the window's own view draws
+// each phase picture the page names as its file now holds it, not as the
+// view first loaded it under the same name; the exported PDF holds them as
+// well. Both programs: a new window, an opened project, a common plan chosen
+// and computed.
+TEST_F(InstalledLogosWindowTest, TheViewShowsEveryPhasePictureAsItsFileHoldsIt) {
+    // The project of 28 lane groups, as each program writes it.
+    const ProjectReadResult full = ReadProjectFile(QStringLiteral(TEST_DATA_DIR "/compute/full_28_groups.ZUL"));
+    ASSERT_EQ(full.Status, ProjectReadStatus::Ok);
+    const QString opened = work.filePath(QStringLiteral("full_28_groups.ZUL"));
+    using Step = std::function<void(TChiForm1*)>;
+    const Step pickPhase1 = [](TChiForm1* w) { QTest::mouseClick(w->PhaseEditor->Img_phase[0], Qt::LeftButton); };
+    const Step pressFirstEnabled = [](TChiForm1* w) {
+        for (QPushButton* b : w->PhaseEditor->btn_p1m)
+            if (b->isEnabled()) return QTest::mouseClick(b, Qt::LeftButton);
+        ADD_FAILURE() << "no movement button enabled";
+    };
+    const Step chooseCommonPlan = [](TChiForm1* w) {
+        PhasePlanEditor* e = w->PhaseEditor;
+        QTest::mouseClick(e->Radio_CommonPhase, Qt::LeftButton, {}, QPoint(8, e->Radio_CommonPhase->height() / 2));
+        ASSERT_TRUE(e->cbo_phase->isEnabled());
+        e->cbo_phase->setFocus();
+        e->cbo_phase->showPopup();
+        QAbstractItemView* list = e->cbo_phase->view();
+        list->setCurrentIndex(list->model()->index(2, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+    };
+    const Step calculate = [](TChiForm1* w) { QTest::mouseClick(w->btn_OK, Qt::LeftButton); };
+    const struct {
+        const char* name;
+        bool open;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"a new window", false, {pickPhase1, pressFirstEnabled, pressFirstEnabled}},
+        {"an opened project", true, {pickPhase1, pressFirstEnabled, pressFirstEnabled}},
+        {"a common plan chosen, then computed", false, {chooseCommonPlan, calculate}},
+    };
+    for (Edition edition : {Edition::Chinese, Edition::English}) {
+        SetEdition(edition);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (edition == Edition::English ? ", tavrik" : ", signal"));
+            TChiForm1* w = NewWindowWithReport();
+            ASSERT_NE(w, nullptr);
+            if (c.open) {
+                QString why;
+                const QByteArray bytes = AnalysisProjectBytes(full.Contents.Analysis, edition, &why);
+                ASSERT_FALSE(bytes.isEmpty()) << why.toStdString();
+                ASSERT_TRUE(WriteFileWhole(opened, bytes));
+                ASSERT_EQ(frame->OpenProjectFile(opened, ProjectOpener::OpenCommand), 1)
+                    << recorder->boxes.value(0).text.toStdString();
+                w = qobject_cast<TChiForm1*>(frame->ActiveChild());
+                ASSERT_NE(w, nullptr);
+            }
+            auto* web = qobject_cast<WebBrowser*>(w->browser());
+            ASSERT_NE(web, nullptr);
+            w->split_main->setSizes({60, 2000});  // room for a picture in the report pane
+            for (size_t step = 0; step < c.steps.size(); ++step) {
+                SCOPED_TRACE("step " + std::to_string(step + 1));
+                QSignalSpy shown(web, &Browser::NavigateComplete);
+                c.steps[step](w);
+                ASSERT_TRUE(shown.wait(20000));  // the rewritten report shown
+                for (int phase = 1; phase <= w->Project.PhaseCount(); ++phase) {
+                    const QImage file = Rgb(QImage(PhaseDiagramPath(w->ReportPath, phase)));
+                    ASSERT_EQ(file, Rgb(w->PhaseEditor->Img_phase[phase - 1]->picture()));
+                    QImage drawn;
+                    EXPECT_TRUE(QTest::qWaitFor(
+                        [&] {
+                            drawn = DrawnPicture(web, PhaseDiagramFileName(w->ReportPath, phase));
+                            return drawn == file;
+                        },
+                        10000))
+                        << "phase " << phase << ": drawn " << drawn.width() << " x " << drawn.height();
+                }
+            }
+            // The export renders the page the view shows.
+            QTemporaryDir out;
+            ScopedBrowserDialogs dialogs;
+            dialogs->saveFileName = out.filePath(QStringLiteral("report.pdf"));
+            QSignalSpy saved(web, &Browser::PdfSaved);
+            frame->FileOutItemClick();
+            ASSERT_TRUE(saved.wait(30000));
+            const QList<QImage> pictures = PdfPictures(dialogs->saveFileName, out.path());
+            for (int phase = 1; phase <= w->Project.PhaseCount(); ++phase)
+                EXPECT_TRUE(pictures.contains(Rgb(QImage(PhaseDiagramPath(w->ReportPath, phase)))))
+                    << "phase " << phase << " in the PDF";
+            EXPECT_TRUE(recorder->boxes.isEmpty()) << recorder->boxes.value(0).text.toStdString();
+            CloseChildrenUnasked(*frame);
+            CloseFrame();
+        }
+    }
+}
+
 // Four windows made one after the other, their pages drawn by one renderer
 // process: each shows its own report, naming its own phase diagrams.
 TEST_F(InstalledLogosWindowTest, FourWindowsEachShowTheirOwnReport) {
@@ -276,7 +409,8 @@ TEST_F(InstalledLogosWindowTest, FourWindowsEachShowTheirOwnReport) {
 }
 
 // Pictures of an analysis window showing its report with the logos, as it
-// opens, with the report pane drawn up, and scrolled to its phase pictures.
+// opens, with the report pane drawn up, scrolled to its phase pictures, and
+// after a movement of phase 1 was pressed.
 // Run by hand under a display:
 //   JUNCTA_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
 //     ./gui_tests --gtest_also_run_disabled_tests --gtest_filter='*LogosScreenshot*'
@@ -300,6 +434,14 @@ TEST_F(InstalledLogosWindowTest, DISABLED_LogosScreenshot) {
         Evaluate(qobject_cast<WebBrowser*>(w->browser())->page(), QStringLiteral("window.scrollTo(0, 250)"));
         QTest::qWait(1000);
         EXPECT_TRUE(frame->grab().save(QDir(outDir).filePath(name + QStringLiteral("-report-phases.png"))));
+        // Phase 1 picked and its first movement pressed: the report shows the arrow.
+        QTest::mouseClick(w->PhaseEditor->Img_phase[0], Qt::LeftButton);
+        QTest::mouseClick(w->PhaseEditor->btn_p1m[0], Qt::LeftButton);
+        QTest::qWait(2000);
+        Evaluate(qobject_cast<WebBrowser*>(w->browser())->page(), QStringLiteral("window.scrollTo(0, 250)"));
+        QTest::qWait(1000);
+        EXPECT_TRUE(frame->grab().save(QDir(outDir).filePath(name + QStringLiteral("-report-pressed.png"))));
+        CloseChildrenUnasked(*frame);
         CloseFrame();
     }
 }

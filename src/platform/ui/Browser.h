@@ -37,8 +37,8 @@ public:
     virtual void ExecWB(int command, int option) = 0;
 
     // Print, the preview and the PDF export start from the printer setting
-    // the program keeps (PrintSetup.h) and name the page by its title or
-    // its file's base name.
+    // the program keeps (PrintSetup.h) and name the page by the name its
+    // window gave it, or else by its title or its file's base name.
     virtual void Print(bool askUser) = 0;     // ExecWB(Print, AskUser / DontAsk)
     virtual void PrintPreview() = 0;          // ExecWB(PrintPreview, ...)
     virtual void SaveAs() = 0;                // ExecWB(SaveAs, ...): asks for a file, writes PDF
@@ -57,6 +57,12 @@ public:
     // address it is served under. Empty before the first navigation.
     virtual QString LocationURL() const = 0;
 
+    // The name the page goes by when it is printed or exported (print job,
+    // preview caption, proposed PDF file), given by the window that shows it;
+    // empty (the default): the page's own title or its file's base name.
+    void SetDocumentName(const QString& name) { documentName_ = name; }
+    QString GivenDocumentName() const { return documentName_; }
+
 signals:
     // A navigation has completed (also one the user started inside the page);
     // url is LocationURL() at that moment.
@@ -65,6 +71,9 @@ signals:
     // when the file could not be written, which has been shown).
     void PrintFinished(bool ok);
     void PdfSaved(const QString& path, bool ok);
+
+private:
+    QString documentName_;
 };
 
 // Makes the browser for a window: the real WebBrowser unless a test has

@@ -235,7 +235,14 @@ void WebBrowser::showEvent(QShowEvent* event) {
 }
 
 void WebBrowser::load(const QUrl& url) {
-    if (url.isValid()) MakeView()->load(url);
+    if (!url.isValid()) return;
+    QWebEngineView* view = MakeView();
+    // The page shown again under its address (a window rewrites its report
+    // and the pictures beside it under the same names): reloaded past every
+    // cache of the engine, so that each picture is read from its file as it
+    // is now, not kept as the page first showed it.
+    if (url == view->url()) view->page()->triggerAction(QWebEnginePage::ReloadAndBypassCache);
+    else view->load(url);
 }
 
 void WebBrowser::Navigate(const QString& url) {
@@ -310,7 +317,8 @@ void WebBrowser::startPrinter(QPrinter* printer) const {
 }
 
 QString WebBrowser::DocumentName() const {
-    return PrintDocumentName(view()->title(), view()->url(), QUrl(LocationURL()));
+    const QString given = GivenDocumentName();
+    return PrintDocumentName(given.isEmpty() ? view()->title() : given, view()->url(), QUrl(LocationURL()));
 }
 
 void WebBrowser::Print(bool askUser) {

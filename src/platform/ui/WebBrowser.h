@@ -40,7 +40,8 @@ public:
     QString LocationURL() const override;
 
     // The name a printed or exported page goes by (print job, preview
-    // caption, proposed file): its own title, or its file's base name.
+    // caption, proposed file): the name its window gave it, else its own
+    // title, or its file's base name.
     QString DocumentName() const;
 
     // The home page (GoHome); the user's home folder unless set.

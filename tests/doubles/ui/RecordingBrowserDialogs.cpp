@@ -13,8 +13,9 @@ void Remember(RecordingBrowserDialogs& r, const QPrinter* printer) {
 
 }  // namespace
 
-QString RecordingBrowserDialogs::askSaveFileName(QWidget*, const QString&) {
+QString RecordingBrowserDialogs::askSaveFileName(QWidget*, const QString& suggested) {
     ++saveAsked;
+    suggestedName = suggested;
     return saveFileName;
 }
 

@@ -17,6 +17,7 @@ public:
     bool acceptPrinter = false;
     bool paintPreview = false;
     int saveAsked = 0;
+    QString suggestedName;      // the name the last save dialog proposed
     int printerAsked = 0;
     int previewsShown = 0;
     int printerResolution = 0;  // resolution of the last printer seen
