@@ -22,28 +22,32 @@ public:
     explicit ProjectNumbers(const AnalysisProject& project) : project_(project) {}
 
     // PhaseCountText and the phases' Green, whole numbers.
-    int PhaseCount();
-    int Green(int phase);
+    int PhaseCount() { return Read(phaseCount_, project_.Settings.PhaseCountText); }
+    int Green(int phase) { return Read(greens_[size_t(phase)], project_.Phases[size_t(phase)].Green); }
     // CycleText, decimal.
-    double Cycle();
+    double Cycle() { return Read(cycle_, project_.Settings.CycleText); }
 
     // Of lane group g: Lanes as a whole and as a decimal number, LaneWidth,
     // LaneType as a whole and as a decimal number, EffectiveGreen, the Fg and
     // Fb texts, ConflictPeds, CornerStorage (whole).
-    int Lanes(int g);
-    double LanesValue(int g);
-    double LaneWidth(int g);
-    int LaneType(int g);
-    double LaneTypeValue(int g);
-    double EffectiveGreen(int g);
-    double Fg(int g);
-    double Fb(int g);
-    double ConflictPeds(int g);
-    int CornerStorage(int g);
+    int Lanes(int g) { return Read(Kept(g).lanes, Texts(g).Lanes); }
+    double LanesValue(int g) { return Read(Kept(g).lanesValue, Texts(g).Lanes); }
+    double LaneWidth(int g) { return Read(Kept(g).laneWidth, Texts(g).LaneWidth); }
+    int LaneType(int g) { return Read(Kept(g).laneType, Texts(g).LaneType); }
+    double LaneTypeValue(int g) { return Read(Kept(g).laneTypeValue, Texts(g).LaneType); }
+    double EffectiveGreen(int g) { return Read(Kept(g).effectiveGreen, Texts(g).EffectiveGreen); }
+    double Fg(int g) { return Read(Kept(g).fg, Texts(g).Fg); }
+    double Fb(int g) { return Read(Kept(g).fb, Texts(g).Fb); }
+    double ConflictPeds(int g) { return Read(Kept(g).conflictPeds, Texts(g).ConflictPeds); }
+    int CornerStorage(int g) { return Read(Kept(g).cornerStorage, Texts(g).CornerStorage); }
 
     // Of approach a: the waiting area's depth and occupancy.
-    double MotoAreaDepth(int a);
-    double MotoAreaOccupancy(int a);
+    double MotoAreaDepth(int a) {
+        return Read(approaches_[size_t(a)].depth, project_.Approaches[size_t(a)].MotoAreaDepth);
+    }
+    double MotoAreaOccupancy(int a) {
+        return Read(approaches_[size_t(a)].occupancy, project_.Approaches[size_t(a)].MotoAreaOccupancy);
+    }
 
 private:
     // A number and a copy of the text it was converted from. A text longer
@@ -54,10 +58,25 @@ private:
         qint8 length = -1;  // of `chars`; -1 while nothing is kept
         char16_t chars[7];
     };
-    // The number of `text` by `Convert` (StrToInt or StrToFloat): the kept one
-    // while `text` is the text it was kept with.
-    template <auto Convert, class T>
-    static T Read(Number<T>& kept, const QString& text);
+    // Whether `kept` holds the number of `text`: it was kept with that text.
+    template <class T>
+    static bool IsOf(const Number<T>& kept, const QString& text) {
+        if (kept.length != text.size()) return false;
+        const char16_t* chars = text.data_ptr().data();
+        for (qsizetype i = 0; i < kept.length; ++i)
+            if (kept.chars[i] != chars[i]) return false;
+        return true;
+    }
+    // Converts `text` (a whole number for an int, a decimal one for a
+    // double) and keeps the number with the text, where the text fits.
+    static int ConvertAndKeep(Number<int>& kept, const QString& text);
+    static double ConvertAndKeep(Number<double>& kept, const QString& text);
+    // The number of `text`: the kept one while `text` is the text it was
+    // kept with, else converted anew.
+    template <class T>
+    static T Read(Number<T>& kept, const QString& text) {
+        return IsOf(kept, text) ? kept.value : ConvertAndKeep(kept, text);
+    }
 
     struct GroupNumbers {
         Number<int> lanes, laneType, cornerStorage;
