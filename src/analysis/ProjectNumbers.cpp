@@ -6,9 +6,8 @@
 
 namespace {
 
-// Out of the way of the reads that find their number kept.
 template <auto Convert, class Number>
-Q_DECL_COLD_FUNCTION auto Keep(Number& kept, const QString& text) {
+auto Keep(Number& kept, const QString& text) {
     const auto value = Convert(text);  // throws before anything is kept
     if (text.size() <= qsizetype(std::size(kept.chars))) {
         const char16_t* chars = text.data_ptr().data();
