@@ -21,6 +21,7 @@
 #include <functional>
 #include <set>
 
+#include "analysis/Compute.h"
 #include "analysis/PhasePlan.h"
 #include "analysis/ReportFiles.h"
 #include "analysis/ui/LaneGroupTable.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/CanvasImage.h"
 #include "platform/ui/RadioChoice.h"
 #include "platform/ui/UpDown.h"
+#include "project/ProjectFile.h"
 #include "analysis_window_test_support.h"
 #include "../common/CaseNames.h"
 
@@ -764,7 +766,7 @@ TEST_F(PhasePlanEditorTest, ThePlanIsBuiltOnlyWhenTheUserPicksAnItemAndAgainForT
     EXPECT_TRUE(w->ProjectModified);
     EXPECT_TRUE(w->SignalDirty);
     EXPECT_EQ(w->Project.PhaseMovements[2][6], 1);
-    // The intervals typed before stay, and the cycle is left as it was.
+    // The intervals typed before stay; the cycle is theirs over the plan's phases.
     EXPECT_EQ(e->edt_green[0]->text(), QStringLiteral("40"));
     EXPECT_EQ(e->edt_cycle->text(), QStringLiteral("40"));
 }
@@ -929,23 +931,22 @@ TEST_F(PhasePlanEditorTest, IntervalFieldsAcceptOrPutBackTheirValues) {
             QTest::keyClick(field, byTab ? Qt::Key_Tab : Qt::Key_Return);
             EXPECT_EQ(field->text(), QString::fromLatin1(c.shown));
             EXPECT_TRUE(w->SignalDirty);
+            // A value put back counts as the value: the cycle is the sum of
+            // what the fields show, and the report follows.
+            EXPECT_EQ(e->edt_cycle->text(), QString::number(30 + QString::fromLatin1(c.shown).toInt()));
+            EXPECT_EQ(Reports(), before + 1);
             if (c.accepted) {
                 EXPECT_TRUE(recorder->beeps.isEmpty());
-                EXPECT_EQ(e->edt_cycle->text(), QString::number(30 + QString::fromLatin1(c.shown).toInt()));
-                EXPECT_EQ(Reports(), before + 1);
             } else {
                 EXPECT_EQ(recorder->beeps, QList<BeepKind>{BeepKind::Exclamation});
                 EXPECT_EQ(recorder->boxes.size(), c.warning ? 1 : 0);
                 if (c.warning) EXPECT_EQ(recorder->boxes[0].text, QString::fromUtf8(c.warning));
-                // The cycle lags: it keeps the sum of the last accepted value.
-                EXPECT_EQ(e->edt_cycle->text(), QStringLiteral("5"));
-                EXPECT_EQ(Reports(), before);
             }
         }
     }
 }
 
-TEST_F(PhasePlanEditorTest, TheCycleLagsBehindARefusedGreen) {
+TEST_F(PhasePlanEditorTest, TheCycleTakesARefusedGreenAsTheGreenPutBack) {
     Commit(e->edt_green[0], QStringLiteral("30"));
     Commit(e->edt_amber[0], QStringLiteral("3"));
     ASSERT_EQ(e->edt_cycle->text(), QStringLiteral("33"));
@@ -953,10 +954,130 @@ TEST_F(PhasePlanEditorTest, TheCycleLagsBehindARefusedGreen) {
     QTest::mouseClick(e->edt_red[0], Qt::LeftButton);  // leaving the field
     EXPECT_EQ(e->edt_green[0]->text(), QStringLiteral("0"));
     EXPECT_EQ(w->Project.Phases[0].Green, QStringLiteral("0"));
-    EXPECT_EQ(e->edt_cycle->text(), QStringLiteral("33"));
-    EXPECT_EQ(w->Project.Settings.CycleText, QStringLiteral("33"));
+    EXPECT_EQ(e->edt_cycle->text(), QStringLiteral("3"));
+    EXPECT_EQ(w->Project.Settings.CycleText, QStringLiteral("3"));
     Commit(e->edt_red[0], QStringLiteral("1"));
     EXPECT_EQ(e->edt_cycle->text(), QStringLiteral("4"));
+}
+
+// The cycle that the window shows, saves and computes with is the sum of the
+// intervals of the phases laid out, whatever changed them: the phase count by
+// its field (Enter or Tab) or its up-down, a common plan after a four-phase
+// plan, or an interval refused and put back. A file opens with the cycle it
+// holds. Both programs.
+TEST_F(PhasePlanEditorTest, TheCycleIsTheSumOfThePhasesLaidOutAfterEveryChange) {
+    // The project of 28 lane groups with a four-phase plan of 110 s, saved
+    // with a cycle of 105 s that its phases do not add up to.
+    const ProjectReadResult full = ReadProjectFile(QStringLiteral(TEST_DATA_DIR "/compute/full_28_groups.ZUL"));
+    ASSERT_EQ(full.Status, ProjectReadStatus::Ok);
+    AnalysisProject saved = full.Contents.Analysis;
+    saved.Settings.PhaseCountText = QStringLiteral("4");
+    saved.Settings.CycleText = QStringLiteral("105");
+    const int greens[4] = {30, 25, 20, 15};
+    for (int p = 0; p < kPhases; ++p) {
+        saved.Phases[p] = p < 4 ? PhaseData{QString::number(greens[p]), QStringLiteral("3"), QStringLiteral("2")}
+                                : PhaseData{QStringLiteral("12"), QStringLiteral("3"), QStringLiteral("1")};
+        saved.PhaseMovements[p].fill(0);
+    }
+    const CommonPlan& fourPhases = CommonPhasePlan(5);
+    for (int s = 0; s < fourPhases.stepCount; ++s)
+        for (int b = 0; b < fourPhases.steps[s].buttonCount; ++b)
+            saved.PhaseMovements[fourPhases.steps[s].phase][fourPhases.steps[s].buttons[b] - 1] = 1;
+    const QString path = work.filePath(QStringLiteral("four_phases.ZUL"));
+
+    using I = PhasePlanEditor::Interval;
+    const auto count = [this](const char* n, bool byTab) { return [=, this] { Commit(e->edt_phaseN, QString::fromLatin1(n), byTab); }; };
+    const auto arrows = [this](bool up) {
+        return [=, this] { QTest::mouseClick(up ? e->UD_phaseN->upButton() : e->UD_phaseN->downButton(), Qt::LeftButton); };
+    };
+    const auto refuse = [this](I kind, int p, const char* typed, bool byTab) {
+        return [=, this] {
+            MarkedLineEdit* field = kind == I::Green ? e->edt_green[p] : kind == I::Amber ? e->edt_amber[p] : e->edt_red[p];
+            TypeOver(field, QString::fromLatin1(typed));
+            if (!*typed) QTest::keyClick(field, Qt::Key_Delete);
+            QTest::keyClick(field, byTab ? Qt::Key_Tab : Qt::Key_Return);
+            EXPECT_EQ(recorder->beeps, QList<BeepKind>{BeepKind::Exclamation});
+        };
+    };
+    const auto plan = [this](int item) {
+        return [=, this] {
+            QTest::mouseClick(e->Radio_CommonPhase, Qt::LeftButton, {}, QPoint(8, e->Radio_CommonPhase->height() / 2));
+            PickPlan(item);
+        };
+    };
+    struct Step {
+        std::string name;
+        std::function<void()> run;
+        int greenPutBack = -1;  // the phase whose green the step puts back
+    };
+    std::vector<Step> steps = {
+        {"count 3 by its field", count("3", false)},
+        {"down by the up-down", arrows(false)},
+        {"up by the up-down", arrows(true)},
+        {"up again", arrows(true)},
+        {"up into the second row", arrows(true)},
+        {"count 4 by its field, left by Tab", count("4", true)},
+        {"phase 2's green 121 refused by Enter", refuse(I::Green, 1, "121", false), 1},
+        {"phase 3's green 4a refused by Tab", refuse(I::Green, 2, "4a", true), 2},
+        {"phase 1's amber emptied, by Enter", refuse(I::Amber, 0, "", false)},
+        {"phase 4's red x, by Tab", refuse(I::Red, 3, "x", true)},
+    };
+    for (int item = 0; item < kCommonPlanItems; ++item) {
+        steps.push_back({"the common four-phase plan", plan(5)});
+        steps.push_back({"then common plan " + std::to_string(item), plan(item)});
+    }
+
+    for (Edition edition : {Edition::Chinese, Edition::English}) {
+        SetEdition(edition);
+        SCOPED_TRACE(edition == Edition::English ? "tavrik" : "signal");
+        QString why;
+        const QByteArray bytes = AnalysisProjectBytes(saved, edition, &why);
+        ASSERT_FALSE(bytes.isEmpty()) << why.toStdString();
+        ASSERT_TRUE(WriteFileWhole(path, bytes));
+        ASSERT_EQ(frame->OpenProjectFile(path, ProjectOpener::OpenCommand), 1);
+        w = qobject_cast<TChiForm1*>(frame->ActiveChild());
+        ASSERT_NE(w, nullptr);
+        e = w->PhaseEditor;
+        t = w->LaneTable;
+        EXPECT_EQ(e->edt_cycle->text(), QStringLiteral("105"));
+        EXPECT_EQ(w->Project.Settings.CycleText, QStringLiteral("105"));
+
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.name);
+            recorder->beeps.clear();
+            recorder->boxes.clear();
+            step.run();
+            const int n = e->LaidOutCount();
+            EXPECT_EQ(e->edt_phaseN->text(), QString::number(n));
+            int sum = 0;
+            for (int p = 0; p < n; ++p)
+                for (MarkedLineEdit* field : {e->edt_green[p], e->edt_amber[p], e->edt_red[p]}) sum += field->text().toInt();
+            EXPECT_EQ(e->edt_cycle->text(), QString::number(sum));
+            EXPECT_EQ(w->Project.Settings.CycleText, QString::number(sum));
+
+            // A green put back leaves the lane groups as the same green typed does.
+            if (step.greenPutBack >= 0) {
+                const AnalysisProject putBack = w->Project;
+                Commit(e->edt_green[step.greenPutBack], QStringLiteral("0"));
+                for (int g = 0; g < kLaneGroups; ++g) {
+                    EXPECT_EQ(w->Project.Groups[g].EffectiveGreen, putBack.Groups[g].EffectiveGreen) << "lane group " << g;
+                    EXPECT_EQ(w->Project.Groups[g].LaneType, putBack.Groups[g].LaneType) << "lane group " << g;
+                }
+            }
+
+            // Calculate computes with that cycle.
+            AnalysisProject expected = w->Project;
+            expected.Settings.CycleText = QString::number(sum);
+            RunComputeCommand(expected, w->Tables);
+            recorder->boxes.clear();
+            QTest::mouseClick(w->btn_OK, Qt::LeftButton);
+            ASSERT_TRUE(recorder->boxes.isEmpty()) << recorder->boxes[0].text.toStdString();
+            EXPECT_FALSE(w->Project.ApproachDelay[4].isEmpty());
+            EXPECT_EQ(w->Project.ApproachDelay[4], expected.ApproachDelay[4]);
+            for (int g = 0; g < kLaneGroups; ++g)
+                EXPECT_EQ(w->Project.Groups[g].LaneGroupDelay, expected.Groups[g].LaneGroupDelay) << "lane group " << g;
+        }
+    }
 }
 
 TEST_F(PhasePlanEditorTest, ClosingWithOneKeyTypedInAnIntervalAsksBeforeTheValueIsLost) {

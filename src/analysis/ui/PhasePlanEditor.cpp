@@ -479,6 +479,10 @@ void PhasePlanEditor::SetPhaseCount(int n) {
     }
     // 5. Heights; the groups below follow.
     SetGroupHeights(n);
+    // 6. The cycle is the sum over the phases now laid out, so the plan, the
+    // computation and the file never disagree on it. A file being read keeps
+    // the cycle it holds.
+    if (!window_.FillingFromFile()) edt_cycle->setText(CycleText(project_, n));
 }
 
 void PhasePlanEditor::edt_phaseNKeyDown(int key) {
@@ -702,13 +706,12 @@ void PhasePlanEditor::IntervalKeyDown(Interval kind, int p, int key) {
     if (text.isEmpty() || !AllDigits(text)) {
         Messages().beep(BeepKind::Exclamation);
         field->setText(putBack);
-        return;
-    }
-    if (kind == Interval::Green && StrToInt(text) > 120) {
+    } else if (kind == Interval::Green && StrToInt(text) > 120) {
         ShowWarning(QStringLiteral("綠燈長度範圍0 ～ 120"));
         field->setText(putBack);
-        return;
     }
+    // A value put back is taken as if typed: the cycle, the phase's lane
+    // groups and the report follow what the field shows.
     edt_cycle->setText(CycleText(project_, FieldPhaseCount()));
     if (kind == Interval::Green) {
         ProjectNumbers numbers(project_);

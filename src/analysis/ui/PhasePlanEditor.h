@@ -51,7 +51,8 @@ public:
     // Creates the run-time controls of the eight phases and brings the
     // editor to its starting state (two phases, blank diagrams).
     void BuildPhaseControls();
-    // Lays the editor out for n phases (2..8).
+    // Lays the editor out for n phases (2..8) and, unless the window is being
+    // filled from a file, shows the cycle of those n phases.
     void SetPhaseCount(int n);
     // A click on the diagram of phase p (0..7).
     void PhaseImageClick(int p);
