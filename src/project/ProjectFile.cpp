@@ -1,8 +1,12 @@
 #include "project/ProjectFile.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "analysis/ProjectFields.h"
 #include "platform/Big5.h"
@@ -568,16 +572,46 @@ ProjectReadResult ParseProjectBytes(const QByteArray& bytes, Edition edition) {
     return result;
 }
 
+namespace {
+
+ProjectReadResult CannotOpenResult(const QString& why) {
+    ProjectReadResult r;
+    r.Status = ProjectReadStatus::CannotOpen;
+    r.Message = ProjectCannotOpenMessage();
+    r.Detail = why;
+    return r;
+}
+
+QString ErrnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+}  // namespace
+
 ProjectReadResult ReadProjectFile(const QString& path) {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        ProjectReadResult r;
-        r.Status = ProjectReadStatus::CannotOpen;
-        r.Message = ProjectCannotOpenMessage();
-        r.Detail = file.errorString();
-        return r;
+    // Only a regular file (after links) is read. A device such as /dev/zero
+    // would be read without end, and opening a named pipe would wait until
+    // another program writes into it. The path is looked at before it is
+    // opened; the file is then opened without waiting and looked at again,
+    // in case the path was changed in between.
+    const QByteArray name = QFile::encodeName(path);
+    const QString notRegular = QStringLiteral("not a regular file");
+    struct stat info {};
+    if (name.isEmpty() || ::stat(name.constData(), &info) != 0) return CannotOpenResult(ErrnoText());
+    if (!S_ISREG(info.st_mode)) return CannotOpenResult(notRegular);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return CannotOpenResult(ErrnoText());
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return CannotOpenResult(notRegular);
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return CannotOpenResult(file.errorString());
     }
     const QByteArray bytes = file.readAll();
+    const bool failed = file.error() != QFileDevice::NoError;
+    const QString why = file.errorString();
     file.close();
+    if (failed) return CannotOpenResult(why);
     return ParseProjectBytes(bytes, CurrentEdition());
 }

@@ -142,7 +142,9 @@ struct ProjectReadResult {
 // Never throws.
 ProjectReadResult ParseProjectBytes(const QByteArray& bytes, Edition edition);
 
-// Reads the file at `path` in the current edition.
+// Reads the file at `path` in the current edition. A path that does not
+// name a regular file (after links), such as a device or a named pipe, is
+// CannotOpen, found without reading from it or waiting on it.
 ProjectReadResult ReadProjectFile(const QString& path);
 
 // Date form of project files: "2026/12/16" (year/month/day, no blank).

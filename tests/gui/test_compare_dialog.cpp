@@ -3,6 +3,7 @@
 // none, state kept between showings, and printing.
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -17,6 +18,7 @@
 #include <QWebEngineView>
 
 #include "../common/CompareFixtures.h"
+#include "../common/NoRegularFile.h"
 #include "../common/ReportSample.h"
 #include "analysis/ReportFiles.h"
 #include "compare/ui/Compare.h"
@@ -197,6 +199,41 @@ TEST_F(CompareDialogTest, BrowsingOffersTheThreeFileTypesAndReadsOnlyProjectFile
     EXPECT_EQ(form->Cases[0], kept);
     EXPECT_EQ(form->Cases[1], CompareCase());
     EXPECT_EQ(form->Cases[2].CityIndex, 4);
+}
+
+// A case file that names no regular file (a link to /dev/zero, a named pipe)
+// is refused at once with the message of a file that cannot be opened, and
+// the slot keeps its case, as for a missing file; a damaged regular file is
+// refused as before.
+TEST_F(CompareDialogTest, ACaseThatNamesNoRegularFileIsRefusedAtOnce) {
+    Make();
+    QString zero, pipe;
+    ASSERT_TRUE(MakeDeviceLinkAndPipe(QDir(files->dir.path()), &zero, &pipe));
+    Pick(1, files->analysis);
+    const CompareCase kept = form->Cases[0];
+    const struct {
+        const char* name;
+        QString path;
+        QString message;
+    } cases[] = {
+        {"a link to /dev/zero", zero, QStringLiteral("檔案不存在，無法開啟")},
+        {"a named pipe", pipe, QStringLiteral("檔案不存在，無法開啟")},
+        {"a damaged file", files->bad, QStringLiteral("檔案格式錯誤，無法開啟")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder->boxes.clear();
+        QElapsedTimer clock;
+        clock.start();
+        {
+            const Deadline deadline(std::string("browsing to ") + c.name, 5);
+            Pick(1, c.path);
+        }
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_EQ(Texts(), QStringList{c.message});
+        EXPECT_EQ(form->edt_File1->text(), c.path);
+        EXPECT_EQ(form->Cases[0], kept);
+    }
 }
 
 // The analysis-type checks of browsing and of the compare button.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -33,6 +34,7 @@
 #include "doubles/ui/RecordingFileDialogs.h"
 #include "doubles/ui/RecordingShell.h"
 #include "frame_test_support.h"
+#include "../common/NoRegularFile.h"
 #include "../common/ProjectTokens.h"
 
 namespace {
@@ -686,6 +688,69 @@ TEST_F(FileCommandsTest, RefusedFilesChangeNothingFromEveryOpener) {
             EXPECT_EQ(MenuCaptions(), QStringList({QStringLiteral("0") + listed}));
         }
     }
+}
+
+// A path that names no regular file (a link to /dev/zero, which never ends,
+// or a named pipe, which nobody writes) is refused at once from every opener
+// with the message of a file that cannot be opened: nothing is read, no
+// window is made, nothing is listed, and the program goes on. A damaged
+// regular file is refused as before, with the opener's own message.
+TEST_F(FileCommandsTest, APathThatNamesNoRegularFileIsRefusedAtOnce) {
+    QString zero, pipe;
+    ASSERT_TRUE(MakeDeviceLinkAndPipe(QDir(work.path()), &zero, &pipe));
+    const QString damaged = File(QStringLiteral("damaged.ZUL"));
+    WriteBytes(damaged, "1 title x");
+    const struct {
+        const char* name;
+        QString path;
+        bool regular;
+    } files[] = {{"a link to /dev/zero", zero, false}, {"a named pipe", pipe, false}, {"a damaged file", damaged, true}};
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> open;
+        QString formatMessage;
+    } openers[] = {
+        {"Open command",
+         [this](const QString& path) {
+             dialogs->openAnswers = {path};
+             frame->FileOpen();
+         },
+         QStringLiteral("檔案格式錯誤，無法開啟")},
+        {"recent menu",
+         [this](const QString& path) {
+             frame->RecentFiles[0] = path;
+             frame->ShowRecentFiles(1);
+             ASSERT_EQ(frame->RecentItemPath(1), path);
+             frame->File_historyClick(1);
+             frame->RecentFiles[0].clear();
+             frame->RefreshRecentFiles(0);
+         },
+         QStringLiteral("檔案格式錯誤或找不到檔案，無法開啟")},
+        {"start dialog", [this](const QString& path) { frame->OpenProjectFile(path, ProjectOpener::StartDialog); },
+         QStringLiteral("檔案格式錯誤或找不到檔案，無法開啟")},
+    };
+    for (const auto& f : files) {
+        for (const auto& o : openers) {
+            SCOPED_TRACE(std::string(f.name) + ", " + o.name);
+            recorder->boxes.clear();
+            QElapsedTimer clock;
+            clock.start();
+            {
+                const Deadline deadline(std::string("opening ") + f.name + " by the " + o.name, 5);
+                o.open(f.path);
+            }
+            EXPECT_LT(clock.elapsed(), 1000);
+            ASSERT_EQ(recorder->boxes.size(), 1);
+            EXPECT_EQ(recorder->boxes[0].text, f.regular ? o.formatMessage : QStringLiteral("檔案不存在，無法開啟"));
+            EXPECT_EQ(recorder->boxes[0].caption, QStringLiteral("錯誤訊息視窗"));
+            EXPECT_EQ(frame->ChildCount(), 0);
+            EXPECT_TRUE(RecentEntries().isEmpty());
+        }
+    }
+    // The program goes on: a project opens as ever.
+    const QString good = File(QStringLiteral("good.ZUL"));
+    ASSERT_TRUE(WriteAnalysisProject(AnalysisProject(), good));
+    EXPECT_NE(OpenThroughDialog(good), nullptr);
 }
 
 // ---------------------------------------------------------------- simulation
