@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -185,6 +186,39 @@ TEST(SimulationWindowScreenshot, DISABLED_DefaultAndFullNetwork) {
     shoot(QStringLiteral("simulation-flow.png"));
     w->sbox_data->verticalScrollBar()->setValue(0);
     shoot(QStringLiteral("simulation-top.png"));
+    frame->ClientArea()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QDir::setCurrent(oldCwd);
+}
+
+// An opened project in the frame as the program starts it (its start size,
+// not maximized): the page below the upper area.
+TEST(SimulationWindowScreenshot, DISABLED_AnOpenedProjectInTheFrameAtItsStartSize) {
+    const QString outDir = qEnvironmentVariable("JUNCTA_SCREENSHOT_DIR");
+    ASSERT_FALSE(outDir.isEmpty());
+    QDir().mkpath(outDir);
+    QTemporaryDir work;
+    const QString oldCwd = QDir::currentPath();
+    QDir::setCurrent(work.path());
+    ScopedMessageRecorder recorder;
+    ProjectHeader header;
+    header.Title = QStringLiteral("號誌模擬(模擬模式)");
+    header.Analyst = QStringLiteral("王");
+    header.AnalysisDate = QDate(2012, 12, 18);
+    const QString path = work.filePath(QStringLiteral("sim.ZUL"));
+    ASSERT_TRUE(WriteFileWhole(path, SimulationProjectBytes(header)));
+    auto frame = std::make_unique<TMainForm>();
+    frame->StartShown = true;
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    frame->OpenedFromFile = true;
+    ASSERT_EQ(frame->OpenProjectFile(path, ProjectOpener::OpenCommand), 1);
+    auto* w = qobject_cast<TChiForm*>(frame->ActiveChild());
+    ASSERT_NE(w, nullptr);
+    QSignalSpy loaded(w->browser(), &Browser::NavigateComplete);
+    loaded.wait(15000);
+    QTest::qWait(1000);
+    EXPECT_TRUE(frame->grab().save(QDir(outDir).filePath(QStringLiteral("simulation-opened-start-size.png"))));
     frame->ClientArea()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QDir::setCurrent(oldCwd);
@@ -472,6 +506,66 @@ TEST_F(SimulationWindowTest, PanelDoubleClickOpensProjectsHandsOtherFilesOnAndNe
     w->FileListBox1DblClick();
     EXPECT_EQ(shell->opened, QStringList{work.absoluteFilePath(QStringLiteral("notes.txt"))});
     EXPECT_EQ(frame->opened.size(), 2);
+}
+
+// In a frame lower than the window's design (746 pixels high) the page keeps
+// its share of the window (150 of 746, scaled): the upper area, which
+// scrolls, gives way first. In a taller frame the upper area keeps its 560
+// pixels. A splitter the user dragged stays where it was put.
+TEST_F(SimulationWindowTest, TheOpenedProjectsPageKeepsItsShareOfALowFrame) {
+    ProjectHeader header;
+    header.Title = QStringLiteral("號誌模擬(模擬模式)");
+    header.AnalysisDate = QDate(2012, 12, 18);
+    const QString path = work.filePath(QStringLiteral("sim.ZUL"));
+    ASSERT_TRUE(WriteFileWhole(path, SimulationProjectBytes(header)));
+    frame->OpenedFromFile = true;
+    ASSERT_EQ(frame->TMainForm::OpenProjectFile(path, ProjectOpener::OpenCommand), 1);
+    auto* w = qobject_cast<TChiForm*>(frame->ActiveChild());
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->parentWidget()->isMaximized());
+    QWidget* page = w->browser();
+    const QSize start = frame->size();
+    const auto setFrameHeight = [&](int height) {
+        frame->resize(start.width(), height);
+        QCoreApplication::processEvents();
+        return frame->height() == height;
+    };
+    const struct {
+        const char* name;
+        int frameHeight;
+        bool lowerThanTheDesign;
+    } cases[] = {{"the frame's start size", start.height(), true},
+                 {"697", 697, true},
+                 {"500", 500, true},
+                 {"1000", 1000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(setFrameHeight(c.frameHeight));
+        if (c.lowerThanTheDesign) {
+            ASSERT_LT(w->height(), 746);
+            EXPECT_EQ(page->height(), w->height() * 150 / 746);
+        } else {
+            ASSERT_GT(w->height(), 746);
+            EXPECT_EQ(w->sbox_main->height(), 560);
+        }
+        // Nothing is lost between them.
+        EXPECT_EQ(w->sbox_main->height() + w->split_main->handleWidth() + page->height(), w->split_main->height());
+    }
+
+    // The user drags the splitter's handle up by 100 pixels.
+    ASSERT_TRUE(setFrameHeight(697));
+    const int top = w->sbox_main->height() - 100;
+    QWidget* handle = w->split_main->handle(1);
+    const QPoint grip = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(handle, grip - QPoint(0, 100));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip);
+    ASSERT_EQ(w->sbox_main->height(), top);
+    for (int height : {500, 1000, 697}) {
+        SCOPED_TRACE(height);
+        ASSERT_TRUE(setFrameHeight(height));
+        EXPECT_EQ(w->sbox_main->height(), top);
+    }
 }
 
 // ---------------------------------------------------------------------------

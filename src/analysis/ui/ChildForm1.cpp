@@ -39,6 +39,7 @@
 #include "platform/ui/HelpKey.h"
 #include "platform/ui/HtmlHelp.h"
 #include "platform/ui/MarkedLineEdit.h"
+#include "platform/ui/ReportSplit.h"
 #include "platform/ui/FilePanel.h"
 #include "platform/ui/ShellOpen.h"
 #include "platform/ui/WheelFocus.h"
@@ -49,21 +50,6 @@ namespace {
 constexpr int kHeaderHelpTopic = 10009;
 const QColor kHighlight(192, 220, 192);
 const QColor kLightYellow(255, 255, 128);
-
-// The window as laid out: 746 pixels high, of which the upper area takes 560
-// and the report about 150.
-constexpr int kDesignHeight = 746;
-constexpr int kDesignTopHeight = 560;
-constexpr int kDesignReportHeight = 150;
-
-// The upper area's height in a window `windowHeight` high whose splitter has
-// `space` pixels for its two parts: 560 while the report still keeps its
-// laid-out share of the window, less in a lower window, where the upper area
-// (which scrolls) gives way first.
-int TopAreaHeight(int windowHeight, int space) {
-    const int reportShare = windowHeight * kDesignReportHeight / kDesignHeight;
-    return std::clamp(space - reportShare, 0, kDesignTopHeight);
-}
 
 // The window's own prompt after a change, and the frame's after a change of a
 // setting that asks for a new computation.
@@ -186,10 +172,7 @@ void TChiForm1::BuildLayout() {
     split_main->setStretchFactor(0, 0);
     split_main->setStretchFactor(1, 1);
     split_main->setSizes({560, 160});
-    // Each change of the window's height shares the splitter out again,
-    // unless the user has placed it.
-    split_main->installEventFilter(this);
-    connect(split_main, &QSplitter::splitterMoved, this, [this] { userTopHeight_ = split_main->sizes().value(0); });
+    KeepReportShare(split_main, this);
 
     child_SBar = new QStatusBar(this);
     child_SBar->setObjectName(QStringLiteral("child_SBar"));
@@ -458,12 +441,6 @@ bool TChiForm1::eventFilter(QObject* watched, QEvent* event) {
                     HeaderKeyDown(field, Qt::Key_Return);
             }
         }
-        return false;
-    }
-    if (watched == split_main && event->type() == QEvent::Resize) {
-        const int space = std::max(0, split_main->height() - split_main->handleWidth());
-        const int top = userTopHeight_ >= 0 ? std::min(userTopHeight_, space) : TopAreaHeight(height(), space);
-        split_main->setSizes({top, space - top});
         return false;
     }
     if (watched == sbox_main && sbox_data && event->type() == QEvent::Resize) {

@@ -189,7 +189,6 @@ protected:
 
 private:
     bool destroying_ = false;  // set while the destructor deletes the controls
-    int userTopHeight_ = -1;   // the upper area's height where the user placed the splitter
     // Filling the window from a file asks for the report at every step: the
     // page is written once, at the end, as the last step asked for it.
     void FillFromFile(const ProjectFileContents& contents);

@@ -30,6 +30,7 @@
 #include "platform/ui/FilePanel.h"
 #include "platform/ui/HtmlHelp.h"
 #include "platform/ui/MarkedLineEdit.h"
+#include "platform/ui/ReportSplit.h"
 #include "platform/ui/UpDown.h"
 #include "simulation/NumberFields.h"
 #include "simulation/ui/ChildFormParts.h"
@@ -147,6 +148,7 @@ void TChiForm::BuildLayout() {
     split_main->setStretchFactor(0, 0);
     split_main->setStretchFactor(1, 1);
     split_main->setSizes({560, 160});
+    KeepReportShare(split_main, this);
 
     child_SBar = Make<QStatusBar>(this, "child_SBar");
     child_SBar->setSizeGripEnabled(false);
