@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -36,6 +37,16 @@ inline void CopyDefaultTables(const QDir& work) {
     const QDir tables(QStringLiteral(TEST_DATA_DIR "/../../resources/tables"));
     for (const QString& name : tables.entryList({QStringLiteral("*.ini")}))
         QFile::copy(tables.filePath(name), work.filePath(name));
+}
+
+// Drags the handle between the two parts of `split` by `dy` pixels (up when
+// negative), as the user does with the mouse.
+inline void DragSplitterHandle(QSplitter* split, int dy) {
+    QWidget* handle = split->handle(1);
+    const QPoint grip = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(handle, grip + QPoint(0, dy));  // the handle follows the mouse
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip);
 }
 
 // A new analysis window made with New, once its browser has loaded its

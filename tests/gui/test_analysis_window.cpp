@@ -399,11 +399,7 @@ TEST_F(AnalysisWindowTest, TheReportKeepsItsShareOfALowWindow) {
     // The user drags the splitter's handle up by 200 pixels.
     ASSERT_TRUE(setHeight(697));
     const int top = w->sbox_main->height() - 200;
-    QWidget* handle = w->split_main->handle(1);
-    const QPoint grip = handle->rect().center();
-    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
-    QTest::mouseMove(handle, grip - QPoint(0, 200));  // the handle follows the mouse
-    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip);
+    DragSplitterHandle(w->split_main, -200);
     ASSERT_EQ(w->sbox_main->height(), top);
     for (int height : {500, 746, 697}) {
         SCOPED_TRACE(height);

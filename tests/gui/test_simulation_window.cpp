@@ -1,7 +1,8 @@
 // The simulation window in the frame: creation for a new and an opened
 // project, the header fields and the page, closing with the save question,
 // the project commands when the last window closes, the file panel, the
-// network editor driven by presses, the link lengths and the bus tab.
+// network editor driven by presses, the link lengths, the bus tab and the
+// page's share of a low window.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -39,7 +40,7 @@
 #include "project/ProjectFile.h"
 #include "simulation/ui/ChildForm.h"
 #include "simulation/ui/NetworkMap.h"
-#include "frame_test_support.h"
+#include "analysis_window_test_support.h"
 
 namespace {
 
@@ -194,18 +195,13 @@ TEST(SimulationWindowScreenshot, DISABLED_DefaultAndFullNetwork) {
 // An opened project in the frame as the program starts it (its start size,
 // not maximized): the page below the upper area.
 TEST(SimulationWindowScreenshot, DISABLED_AnOpenedProjectInTheFrameAtItsStartSize) {
-    const QString outDir = qEnvironmentVariable("JUNCTA_SCREENSHOT_DIR");
-    ASSERT_FALSE(outDir.isEmpty());
-    QDir().mkpath(outDir);
-    QTemporaryDir work;
-    const QString oldCwd = QDir::currentPath();
-    QDir::setCurrent(work.path());
-    ScopedMessageRecorder recorder;
+    ScreenshotRun run;
+    ASSERT_TRUE(run.Ready());
     ProjectHeader header;
     header.Title = QStringLiteral("號誌模擬(模擬模式)");
     header.Analyst = QStringLiteral("王");
     header.AnalysisDate = QDate(2012, 12, 18);
-    const QString path = work.filePath(QStringLiteral("sim.ZUL"));
+    const QString path = QDir(run.work.path()).filePath(QStringLiteral("sim.ZUL"));
     ASSERT_TRUE(WriteFileWhole(path, SimulationProjectBytes(header)));
     auto frame = std::make_unique<TMainForm>();
     frame->StartShown = true;
@@ -218,10 +214,9 @@ TEST(SimulationWindowScreenshot, DISABLED_AnOpenedProjectInTheFrameAtItsStartSiz
     QSignalSpy loaded(w->browser(), &Browser::NavigateComplete);
     loaded.wait(15000);
     QTest::qWait(1000);
-    EXPECT_TRUE(frame->grab().save(QDir(outDir).filePath(QStringLiteral("simulation-opened-start-size.png"))));
+    EXPECT_TRUE(frame->grab().save(run.PathOf(QStringLiteral("simulation-opened-start-size.png"))));
     frame->ClientArea()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QDir::setCurrent(oldCwd);
 }
 
 // ---------------------------------------------------------------------------
@@ -555,11 +550,7 @@ TEST_F(SimulationWindowTest, TheOpenedProjectsPageKeepsItsShareOfALowFrame) {
     // The user drags the splitter's handle up by 100 pixels.
     ASSERT_TRUE(setFrameHeight(697));
     const int top = w->sbox_main->height() - 100;
-    QWidget* handle = w->split_main->handle(1);
-    const QPoint grip = handle->rect().center();
-    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
-    QTest::mouseMove(handle, grip - QPoint(0, 100));
-    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip);
+    DragSplitterHandle(w->split_main, -100);
     ASSERT_EQ(w->sbox_main->height(), top);
     for (int height : {500, 1000, 697}) {
         SCOPED_TRACE(height);
