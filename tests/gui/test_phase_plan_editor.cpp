@@ -986,7 +986,9 @@ TEST_F(PhasePlanEditorTest, TheCycleIsTheSumOfThePhasesLaidOutAfterEveryChange) 
     const QString path = work.filePath(QStringLiteral("four_phases.ZUL"));
 
     using I = PhasePlanEditor::Interval;
-    const auto count = [this](const char* n, bool byTab) { return [=, this] { Commit(e->edt_phaseN, QString::fromLatin1(n), byTab); }; };
+    const auto count = [this](const char* n, bool byTab) {
+        return [=, this] { Commit(e->edt_phaseN, QString::fromLatin1(n), byTab); };
+    };
     const auto arrows = [this](bool up) {
         return [=, this] { QTest::mouseClick(up ? e->UD_phaseN->upButton() : e->UD_phaseN->downButton(), Qt::LeftButton); };
     };
