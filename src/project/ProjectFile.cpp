@@ -595,7 +595,7 @@ ProjectReadResult ReadProjectFile(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     const QString notRegular = QStringLiteral("not a regular file");
     struct stat info {};
-    if (name.isEmpty() || ::stat(name.constData(), &info) != 0) return CannotOpenResult(ErrnoText());
+    if (::stat(name.constData(), &info) != 0) return CannotOpenResult(ErrnoText());
     if (!S_ISREG(info.st_mode)) return CannotOpenResult(notRegular);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return CannotOpenResult(ErrnoText());

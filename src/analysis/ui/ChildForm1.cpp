@@ -169,9 +169,6 @@ void TChiForm1::BuildLayout() {
     web->setObjectName(QStringLiteral("WebBrowser1"));
     split_main->addWidget(web);
     SetBrowser(web);
-    split_main->setStretchFactor(0, 0);
-    split_main->setStretchFactor(1, 1);
-    split_main->setSizes({560, 160});
     KeepReportShare(split_main, this);
 
     child_SBar = new QStatusBar(this);

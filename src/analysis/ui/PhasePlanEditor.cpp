@@ -473,15 +473,15 @@ void PhasePlanEditor::SetPhaseCount(int n) {
             DrawPedestrianSymbol(n - 1);
         } else {
             ShowPlainMessage(kPedestrianMessage);
-            chk_scramble->setChecked(false);
-            edt_cycle->setText(CycleText(project_, n));
+            chk_scramble->setChecked(false);  // the cycle follows in step 6
         }
     }
     // 5. Heights; the groups below follow.
     SetGroupHeights(n);
     // 6. The cycle is the sum over the phases now laid out, so the plan, the
     // computation and the file never disagree on it. A file being read keeps
-    // the cycle it holds.
+    // the cycle it holds (its pedestrian phase was refused, if at all, when
+    // the box was ticked, before the count is laid out).
     if (!window_.FillingFromFile()) edt_cycle->setText(CycleText(project_, n));
 }
 

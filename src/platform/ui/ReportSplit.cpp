@@ -1,7 +1,6 @@
 #include "platform/ui/ReportSplit.h"
 
 #include <QEvent>
-#include <QPointer>
 #include <QSplitter>
 
 #include <algorithm>
@@ -23,13 +22,16 @@ int TopAreaHeight(int windowHeight, int space) {
 class ReportShare : public QObject {
 public:
     ReportShare(QSplitter* split, QWidget* window) : QObject(split), split_(split), window_(window) {
+        split->setStretchFactor(0, 0);
+        split->setStretchFactor(1, 1);
+        split->setSizes({kDesignTopHeight, 160});
         split->installEventFilter(this);
         connect(split, &QSplitter::splitterMoved, this, [this] { userTop_ = split_->sizes().value(0); });
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != split_ || event->type() != QEvent::Resize || !window_) return false;
+        if (watched != split_ || event->type() != QEvent::Resize) return false;
         const int space = std::max(0, split_->height() - split_->handleWidth());
         const int top = userTop_ >= 0 ? std::min(userTop_, space) : TopAreaHeight(window_->height(), space);
         split_->setSizes({top, space - top});
@@ -38,7 +40,7 @@ protected:
 
 private:
     QSplitter* split_;
-    QPointer<QWidget> window_;
+    QWidget* window_;  // holds the splitter, so outlives this
     int userTop_ = -1;  // the upper area's height where the user placed the splitter
 };
 

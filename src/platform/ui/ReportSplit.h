@@ -9,6 +9,7 @@
 class QSplitter;
 class QWidget;
 
-// Shares `split` (upper area first, report second) out at every change of
-// its height, by the height of `window`, which holds it.
+// Lays `split` (upper area first, report second) out as designed and shares
+// it out again at every change of its height, by the height of `window`,
+// which holds it.
 void KeepReportShare(QSplitter* split, QWidget* window);

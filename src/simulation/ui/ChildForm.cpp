@@ -145,9 +145,6 @@ void TChiForm::BuildLayout() {
     web->setObjectName(QStringLiteral("CWebbrow"));
     split_main->addWidget(web);
     SetBrowser(web);
-    split_main->setStretchFactor(0, 0);
-    split_main->setStretchFactor(1, 1);
-    split_main->setSizes({560, 160});
     KeepReportShare(split_main, this);
 
     child_SBar = Make<QStatusBar>(this, "child_SBar");
