@@ -39,8 +39,7 @@ void BM_ComputeCommandAndFileBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeCommandAndFileBytes)->Unit(benchmark::kMicrosecond);
 
-// The method as worded, all 28 capacities in every pass and every lane
-// group classified for each movement that serves it: for comparison.
+// The method as worded, all 28 capacities in every pass: for comparison.
 void BM_ComputeCommandEveryPass(benchmark::State& state) {
     Fixture& f = Data();
     for (auto _ : state) {

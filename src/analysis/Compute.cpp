@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <cmath>
 
 #include "analysis/AdjustmentFactors.h"
@@ -20,16 +19,34 @@ constexpr ArrivalTypeParams kArrivalTypes[6] = {
     {1.15, 1.333, 12}, {1.00, 1.667, 8}, {1.00, 2.000, 4},
 };
 
+// The capacity results of lane group g when it is not computed, as a new
+// project with the same inputs holds them, so that nothing of an earlier plan
+// or file survives: no discharge, capacity or ratio, Fv and Fz of 1, and Fp
+// as the pedestrian inputs give it (a computation writes it by lane type).
+// Fg, Fb and Fs follow their own inputs and stay.
+void ClearCapacityResults(AnalysisProject& project, const ParameterTables& tables, int g) {
+    LaneGroup& lg = project.Groups[g];
+    lg.BaseDischarge = QStringLiteral("0");
+    lg.VC = QStringLiteral("0");
+    lg.Capacity = QStringLiteral("0");
+    lg.Fv = QStringLiteral("1.0");
+    lg.Fz = QStringLiteral("1.0");
+    lg.Fp = lg.HasPedConflict ? PedestrianFactorText(project, tables, g) : QStringLiteral("1.0");
+}
+
 // Capacity and volume-to-capacity ratio of lane group g: writes BaseDischarge,
 // Fz (through the discharge), Fv, Fp, Capacity, PhfPercent[g] and VC.
-// Nothing is written while the cycle is not above 0.
+// While the cycle is not above 0 the lane group is not computed.
 void ComputeLaneGroup(AnalysisProject& project, const ParameterTables& tables, int g, ProjectNumbers& numbers) {
     LaneGroup& lg = project.Groups[g];
     const int a = ApproachOf(g);
     const ApproachData& ap = project.Approaches[a];
 
     const float C = static_cast<float>(numbers.Cycle());
-    if (!(C > 0)) return;
+    if (!(C > 0)) {
+        ClearCapacityResults(project, tables, g);
+        return;
+    }
 
     const int laneType = numbers.LaneType(g);
     const float Fg = static_cast<float>(numbers.Fg(g));
@@ -92,13 +109,10 @@ void ComputeLaneGroup(AnalysisProject& project, const ParameterTables& tables, i
 
 // One lane group's share of ComputeAllLaneGroups.
 void ComputeOrSkip(AnalysisProject& project, const ParameterTables& tables, int g, ProjectNumbers& numbers) {
-    LaneGroup& lg = project.Groups[g];
-    if (numbers.LanesValue(g) > 0 && numbers.LaneTypeValue(g) > 0) {
+    if (numbers.LanesValue(g) > 0 && numbers.LaneTypeValue(g) > 0)
         ComputeLaneGroup(project, tables, g, numbers);
-    } else {
-        lg.BaseDischarge = QStringLiteral("0");
-        lg.VC = QStringLiteral("0");
-    }
+    else
+        ClearCapacityResults(project, tables, g);
 }
 
 }  // namespace
@@ -129,12 +143,10 @@ void compute_detail::RunComputeCommand(AnalysisProject& project, const Parameter
     for (ApproachSum& s : project.ApproachSums) s = ApproachSum{};
     project.IntersectionDelay = 0;
 
-    // Lane types and effective greens: each lane group once (as worded, once
-    // for every movement of a phase that serves it).
-    const int phases = numbers.PhaseCount();
-    std::bitset<kLaneGroups> classified;
-    for (int p = 0; p < phases && p < kPhases; ++p)
-        AssignPhaseGreens(project, p, numbers, asWorded ? nullptr : &classified);
+    // Lane types and effective greens of every lane group from the plan as it
+    // stands: a lane group whose movements run in no phase is classified too,
+    // so nothing of an earlier plan survives a computation.
+    for (int g = 0; g < kLaneGroups; ++g) ClassifyLaneGroup(project, g, numbers);
 
     const float C = static_cast<float>(numbers.Cycle());
     const int q = project.Settings.Coordinated;
@@ -198,12 +210,17 @@ void compute_detail::RunComputeCommand(AnalysisProject& project, const Parameter
                 w.d = CheckedDouble(w.PF * w.d1 + w.d2);
                 lg.LaneGroupLos = LevelOfService(static_cast<float>(w.d));
                 lg.LaneGroupDelay = FormatShortest(RoundTo(w.d, 1));
+                continue;
             }
         }
+        // No delay for this lane group: none, as in a new project, so the
+        // averages below count it as a new project does.
+        w.X = w.d1 = w.d2 = w.d = 0;
+        lg.LaneGroupDelay = QStringLiteral("0");
+        lg.LaneGroupLos.clear();
     }
 
-    // Volume-weighted delays of the approaches, over all seven lane groups,
-    // with the delays kept from earlier runs where this run did not reach.
+    // Volume-weighted delays of the approaches, over all seven lane groups.
     for (int a = 0; a < kApproaches; ++a) {
         ApproachSum& s = project.ApproachSums[a];
         for (int pos = 0; pos < kPositions; ++pos) {
@@ -216,6 +233,9 @@ void compute_detail::RunComputeCommand(AnalysisProject& project, const Parameter
             const float avg = DivideF(s.DelaySum, s.VolumeTotal);
             project.ApproachDelay[a] = FormatShortest(RoundTo(avg, 1));
             project.ApproachLos[a] = LevelOfService(avg);
+        } else {
+            project.ApproachDelay[a] = QStringLiteral("0");
+            project.ApproachLos[a].clear();
         }
     }
 
@@ -228,5 +248,8 @@ void compute_detail::RunComputeCommand(AnalysisProject& project, const Parameter
         project.IntersectionDelay = DivideF(delaySum, volumeTotal);
         project.ApproachDelay[4] = FormatShortest(RoundTo(project.IntersectionDelay, 1));
         project.ApproachLos[4] = LevelOfService(project.IntersectionDelay);
+    } else {
+        project.ApproachDelay[4] = QStringLiteral("0");
+        project.ApproachLos[4].clear();
     }
 }

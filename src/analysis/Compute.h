@@ -17,9 +17,11 @@ class ProjectNumbers;
 
 // Capacity and volume-to-capacity ratio of every lane group with lanes and a
 // lane type: writes BaseDischarge, Fz (through the discharge), Fv, Fp,
-// Capacity, PhfPercent[g] and VC, nothing while the cycle is not above 0. The
-// others get "0" in BaseDischarge and VC and keep their other results. The
-// project's input texts are read through `numbers`.
+// Capacity, PhfPercent[g] and VC. The others, and all of them while the cycle
+// is not above 0, get what a new project with the same inputs holds: "0" in
+// BaseDischarge, VC and Capacity, "1.0" in Fv and Fz, Fp as the pedestrian
+// inputs give it; Fg, Fb and Fs follow their own inputs. The project's input
+// texts are read through `numbers`.
 void ComputeAllLaneGroups(AnalysisProject& project, const ParameterTables& tables, ProjectNumbers& numbers);
 
 // Arrival-type parameters of index 0..5 (arrival types 1..6).
@@ -34,15 +36,17 @@ const ArrivalTypeParams& ArrivalTypeOf(int index);
 double ProgressionFactor(int q, int k, double P, double fPA, float g, float C);
 
 // The whole compute command (all steps up to the approach and intersection
-// averages; the report is the caller's).
+// averages; the report is the caller's). Every lane group is classified from
+// the plan as it stands, and every result that the command does not reach
+// (a lane group without capacity or delay, an approach or the intersection
+// without volume) gets what a new project holds, so the results depend on
+// the inputs alone, not on what was computed or read before.
 void RunComputeCommand(AnalysisProject& project, const ParameterTables& tables);
 
 namespace compute_detail {
 // The command as the method words it (when `asWorded`): all 28 capacities
-// recomputed in every pass of the lane-group loop, and every lane group
-// classified again for each movement of a phase that serves it.
-// RunComputeCommand gives the same results with one full pass, the later
-// passes only for a lane group whose Fs text changed, and each lane group
-// classified once. Kept for the tests that compare the two.
+// recomputed in every pass of the lane-group loop. RunComputeCommand gives the
+// same results with one full pass and the later passes only for a lane group
+// whose Fs text changed. Kept for the tests that compare the two.
 void RunComputeCommand(AnalysisProject& project, const ParameterTables& tables, bool asWorded);
 }  // namespace compute_detail

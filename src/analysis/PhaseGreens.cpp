@@ -107,8 +107,7 @@ void ClassifyLaneGroup(AnalysisProject& project, int g, ProjectNumbers& numbers)
     if (!served.empty()) LaneGroupGreen(project, g, served, phases, numbers);
 }
 
-void AssignPhaseGreens(AnalysisProject& project, int p, ProjectNumbers& numbers,
-                       std::bitset<kLaneGroups>* classified) {
+void AssignPhaseGreens(AnalysisProject& project, int p, ProjectNumbers& numbers) {
     bool any = false;
     for (int m = 0; m < kMovements; ++m) any = any || project.PhaseMovements[p][m];
     if (!any) return;
@@ -130,11 +129,6 @@ void AssignPhaseGreens(AnalysisProject& project, int p, ProjectNumbers& numbers,
                 positions = {3, 5, sep ? 6 : 4};
                 break;
         }
-        for (int pos : positions) {
-            const int g = LaneGroupIndex(a, pos);
-            if (classified && classified->test(size_t(g))) continue;
-            ClassifyLaneGroup(project, g, numbers);
-            if (classified) classified->set(size_t(g));
-        }
+        for (int pos : positions) ClassifyLaneGroup(project, LaneGroupIndex(a, pos), numbers);
     }
 }

@@ -12,6 +12,7 @@
 
 #include "ComputeScenarios.h"
 #include "analysis/Compute.h"
+#include "analysis/ProjectNumbers.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "project/ProjectFile.h"
@@ -76,6 +77,35 @@ QString RunOutcome(AnalysisProject& p, bool asWorded) {
         return QStringLiteral("floating point: ") + e.message();
     }
     return QStringLiteral("done");
+}
+
+// The project with the results of a new project; the factors that follow
+// their inputs are kept.
+AnalysisProject WithNewProjectResults(const AnalysisProject& p) {
+    const AnalysisProject fresh = NewProject();
+    AnalysisProject once = p;
+    for (int g = 0; g < kLaneGroups; ++g) {
+        LaneGroup& lg = once.Groups[g];
+        const LaneGroup& n = fresh.Groups[g];
+        lg.LaneType = n.LaneType;
+        lg.LaneTypeHint = n.LaneTypeHint;
+        for (QString LaneGroup::*field : {&LaneGroup::EffectiveGreen, &LaneGroup::BaseDischarge, &LaneGroup::Fv,
+                                          &LaneGroup::Fz, &LaneGroup::Capacity, &LaneGroup::VC,
+                                          &LaneGroup::PlatoonRatio, &LaneGroup::DelayFactor,
+                                          &LaneGroup::LaneGroupDelay, &LaneGroup::LaneGroupLos})
+            lg.*field = n.*field;
+        lg.Work = n.Work;
+    }
+    once.ApproachDelay = fresh.ApproachDelay;
+    once.ApproachLos = fresh.ApproachLos;
+    return once;
+}
+
+// The same inputs computed once from a new project's results.
+AnalysisProject ComputedOnce(const AnalysisProject& p) {
+    AnalysisProject once = WithNewProjectResults(p);
+    RunOutcome(once, false);
+    return once;
 }
 
 void ExpectNoInfinity(const AnalysisProject& p) {
@@ -400,66 +430,161 @@ TEST(ComputeCommand, OnePassEqualsTheMethodAsWordedOnRandomProjects) {
     EXPECT_GT(outcomes.value(QStringLiteral("floating point")), 400);
 }
 
-TEST(ComputeCommand, ResultsNotReachedKeepTheirTexts) {
-    // Lanes set to 0 after a run: "0" discharge and ratio, the capacity kept,
-    // and the delay computed with X = 0.
+// What the command does not reach is what a new project holds: a capacity,
+// a delay or an average never outlives the inputs it came from.
+TEST(ComputeCommand, ResultsNotReachedAreThoseOfANewProject) {
+    // Lanes set to 0 after a run: no capacity, no delay; the lane group's
+    // volume enters its approach with no delay.
     AnalysisProject p = IsolatedPretimedThrough();
     RunComputeCommand(p, Tables());
+    ASSERT_EQ(Group(p, E, 2).Capacity, "860");
+    ASSERT_EQ(Group(p, E, 2).LaneGroupDelay, "7");
     p.Groups[LaneGroupIndex(E, 2)].Lanes = QStringLiteral("0");
     RunComputeCommand(p, Tables());
-    const LaneGroup& lg = Group(p, E, 2);
-    EXPECT_EQ(lg.BaseDischarge, "0");
-    EXPECT_EQ(lg.VC, "0");
-    EXPECT_EQ(lg.Capacity, "860");
-    EXPECT_EQ(lg.Work.d2, 0.0);             // r = 0 + 1, sqrt 1 - 1
-    EXPECT_EQ(lg.LaneGroupDelay, "4.4");    // d1 = 4.4476 / (1 - 0)
-    EXPECT_EQ(p.ApproachDelay[E], "4.4");
+    {
+        const LaneGroup& lg = Group(p, E, 2);
+        const QStringList results{lg.BaseDischarge, lg.VC, lg.Capacity, lg.Fv, lg.Fz, lg.LaneGroupDelay, lg.LaneGroupLos};
+        EXPECT_EQ(results, QStringList({"0", "0", "0", "1.0", "1.0", "0", ""}));
+        EXPECT_EQ(lg.Work.d, 0.0);
+        EXPECT_EQ(p.ApproachDelay[E], "0");
+        EXPECT_EQ(p.ApproachLos[E], "A");
+    }
+    // Its volume gone too: neither the approach nor the intersection has one.
+    SetCounts(p, LaneGroupIndex(E, 2), {0, 0, 0, 0, 0, 0, 0, 0, 0});
+    RunComputeCommand(p, Tables());
+    EXPECT_EQ(p.ApproachDelay[E], "0");
+    EXPECT_EQ(p.ApproachLos[E], "");
+    EXPECT_EQ(p.ApproachDelay[4], "0");
+    EXPECT_EQ(p.ApproachLos[4], "");
+    EXPECT_EQ(ComputedState(p), ComputedState(ComputedOnce(p)));
 
     // A cycle of 0: the factors, platoon ratios and progression factors are
-    // still written, nothing else of the lane groups; the averages come from
-    // the kept delays.
+    // still written; no capacity and no delay.
     p = IsolatedPretimedThrough();
     p.Settings.Coordinated = 1;
     RunComputeCommand(p, Tables());
     // PF = (1 - 0.333*33.5/60) / (1 - 33.5/60) = 1.8432; d = 1.8432*6.5885 + 0.3740.
     ASSERT_EQ(Group(p, E, 2).LaneGroupDelay, "12.5");
-    const QString capacity = Group(p, E, 2).Capacity;
     p.Settings.CycleText = QStringLiteral("0");
     p.Groups[LaneGroupIndex(E, 2)].ArrivalType = 4;
     p.Groups[LaneGroupIndex(E, 2)].HasCurbParking = true;
     p.Groups[LaneGroupIndex(E, 2)].ParkingRate = QStringLiteral("15");
-    p.ApproachDelay[E] = QStringLiteral("99");
     RunComputeCommand(p, Tables());
-    EXPECT_EQ(Group(p, E, 2).PlatoonRatio, "1.667");
-    EXPECT_EQ(Group(p, E, 2).DelayFactor, "0");  // coordinated pretimed, C = 0
-    EXPECT_EQ(Group(p, E, 2).Fs, "0.9");         // 2 lanes, 15/h: (0.92 + 0.88) / 2
-    EXPECT_EQ(Group(p, E, 2).Capacity, capacity);
-    EXPECT_EQ(Group(p, E, 2).LaneGroupDelay, "12.5");
-    EXPECT_EQ(p.ApproachDelay[E], "12.5");
+    const LaneGroup& lg = Group(p, E, 2);
+    EXPECT_EQ(lg.PlatoonRatio, "1.667");
+    EXPECT_EQ(lg.DelayFactor, "0");  // coordinated pretimed, C = 0
+    EXPECT_EQ(lg.Fs, "0.9");         // 2 lanes, 15/h: (0.92 + 0.88) / 2
+    const QStringList results{lg.BaseDischarge, lg.VC, lg.Capacity, lg.Fv, lg.Fz, lg.LaneGroupDelay, lg.LaneGroupLos};
+    EXPECT_EQ(results, QStringList({"0", "0", "0", "1.0", "1.0", "0", ""}));
+    EXPECT_EQ(p.ApproachDelay[E], "0");
+    EXPECT_EQ(p.ApproachLos[E], "A");
+    EXPECT_EQ(ComputedState(p), ComputedState(ComputedOnce(p)));
 }
 
+// A project computed, its plan changed and computed again holds what the
+// same final inputs computed once from a new project's results hold: lane
+// types, greens, capacities, delays and averages, in the file and beside it.
+TEST(ComputeCommand, AChangedPlanComputesAsTheFinalPlanComputedOnce) {
+    struct Case {
+        const char* what;
+        void (*change)(AnalysisProject&);
+        int group;            // a lane group the change leaves without a phase or a type
+        const char* laneType; // what it gets
+    } cases[] = {
+        // Phases 7 and 8 (north and south through and right) dropped.
+        {"fewer phases", [](AnalysisProject& p) { p.Settings.PhaseCountText = QStringLiteral("6"); SetCycle(p); },
+         LaneGroupIndex(N, 2), "1"},
+        // Phase 3 (north left) picked again and left empty.
+        {"a picked phase left empty",
+         [](AnalysisProject& p) { p.PhaseMovements[2].fill(0); SetPhase(p, 2, 0, 0, 0); SetCycle(p); },
+         LaneGroupIndex(N, 0), "5"},
+        // The east left turn moves to the phase of the west through movement:
+        // the east shared left-and-through lane group has no lane type.
+        {"a protected left made permitted",
+         [](AnalysisProject& p) { p.PhaseMovements[0].fill(0); Allow(p, 5, E, TurnLeft); },
+         LaneGroupIndex(E, 1), "0"},
+        {"no movement in any phase",
+         [](AnalysisProject& p) { for (auto& row : p.PhaseMovements) row.fill(0); }, LaneGroupIndex(W, 0), "5"},
+        // The east approach loses its lanes and volumes.
+        {"an approach emptied",
+         [](AnalysisProject& p) {
+             for (int pos = 0; pos < kPositions; ++pos) {
+                 p.Groups[LaneGroupIndex(E, pos)].Lanes = QStringLiteral("0");
+                 SetCounts(p, LaneGroupIndex(E, pos), {0, 0, 0, 0, 0, 0, 0, 0, 0});
+             }
+         },
+         LaneGroupIndex(E, 2), "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AnalysisProject p = FullProject();
+        RunComputeCommand(p, Tables());
+        const LaneGroup before = p.Groups[c.group];
+        c.change(p);
+        AnalysisProject once = ComputedOnce(p);
+        RunComputeCommand(p, Tables());
+        EXPECT_EQ(ComputedState(p), ComputedState(once));
+        EXPECT_EQ(p.Groups[c.group].LaneType, c.laneType);
+        EXPECT_NE(p.Groups[c.group].Capacity, before.Capacity);
+        ExpectNoInfinity(p);
+    }
+}
+
+// The same on random projects and plans: whatever an earlier run wrote or
+// where it stopped, a run that ends normally depends on the inputs alone, and
+// one that stops does so at the same point.
+TEST(ComputeCommand, AChangedPlanComputesAsTheFinalPlanComputedOnceOnRandomProjects) {
+    std::mt19937_64 rng(39);
+    int done = 0;
+    for (int k = 0; k < 1000; ++k) {
+        SCOPED_TRACE(k);
+        AnalysisProject p = RandomProject(rng);
+        p.PhfPercent = p.PhfTable;  // as the volume dialog leaves them
+        RunOutcome(p, false);
+        const AnalysisProject plan = RandomProject(rng);
+        p.Settings.PhaseCountText = plan.Settings.PhaseCountText;
+        p.Settings.CycleText = plan.Settings.CycleText;
+        p.Settings.PedPhase = plan.Settings.PedPhase;
+        p.Phases = plan.Phases;
+        p.PhaseMovements = plan.PhaseMovements;
+        for (int g = 0; g < kLaneGroups; ++g) {
+            if (rng() % 8 == 0) p.Groups[g].Lanes = QStringLiteral("0");
+            if (rng() % 8 == 0) p.VolumeTable[g] = VolumeRow{};
+        }
+        AnalysisProject once = WithNewProjectResults(p);
+        const QString outcome = RunOutcome(p, false);
+        ASSERT_EQ(outcome, RunOutcome(once, false));
+        if (outcome != QStringLiteral("done")) continue;
+        ++done;
+        ASSERT_EQ(ComputedState(p), ComputedState(once));
+    }
+    EXPECT_GT(done, 60);
+}
+
+// A lane type typed by the user outside the models (8) is computed by the
+// lane-type field's recomputation of all lane groups; Calculate classifies
+// the lane group again from the plan.
 TEST(ComputeCommand, UnmodelledLaneTypeGetsNoCapacity) {
-    // A lane type typed by the user outside the models (8), on a lane group
-    // that no phase serves, so the classification leaves it.
     AnalysisProject p = IsolatedPretimedThrough();
+    RunComputeCommand(p, Tables());
     const int g = LaneGroupIndex(W, 2);
     p.Groups[g].Lanes = QStringLiteral("1");
     p.Groups[g].LaneType = QStringLiteral("8");
     p.Groups[g].Fv = QStringLiteral("0.889");  // left from an earlier lane type
     SetCounts(p, g, {0, 0, 0, 0, 100, 0, 0, 0, 0});
-    RunComputeCommand(p, Tables());
+    ProjectNumbers numbers(p);
+    ComputeAllLaneGroups(p, Tables(), numbers);
     EXPECT_EQ(p.Groups[g].LaneType, "8");
     EXPECT_EQ(p.Groups[g].BaseDischarge, "0");
     EXPECT_EQ(p.Groups[g].Fv, "1");  // no vehicle-mix categories
     EXPECT_EQ(p.Groups[g].Capacity, "0");
     EXPECT_EQ(p.Groups[g].VC, "0");
-    EXPECT_EQ(p.Groups[g].LaneGroupDelay, "0");
-    EXPECT_EQ(p.ApproachDelay[E], "7");
-    // The never-computed lane group enters the averages with d = 0:
-    // (1000 * 6.9625 + 100 * 0) / 1100 = 6.33.
-    EXPECT_EQ(p.ApproachDelay[W], "0");
-    EXPECT_EQ(p.ApproachLos[W], "A");
-    EXPECT_EQ(p.ApproachDelay[4], "6.3");
+    EXPECT_EQ(Group(p, E, 2).Capacity, "860");
+    // The west through movement runs in no phase: a through lane, 3.5 s.
+    RunComputeCommand(p, Tables());
+    EXPECT_EQ(p.Groups[g].LaneType, "1");
+    EXPECT_EQ(p.Groups[g].EffectiveGreen, "3.5");
+    EXPECT_NE(p.Groups[g].Capacity, "0");
 }
 
 TEST(ComputeCommand, UnmodelledLaneTypeWithoutVolumeRaisesNothing) {
@@ -469,11 +594,15 @@ TEST(ComputeCommand, UnmodelledLaneTypeWithoutVolumeRaisesNothing) {
     const int g = LaneGroupIndex(W, 2);
     p.Groups[g].Lanes = QStringLiteral("2");
     p.Groups[g].LaneType = QStringLiteral("8");
-    EXPECT_NO_THROW(RunComputeCommand(p, Tables()));
+    ProjectNumbers numbers(p);
+    EXPECT_NO_THROW(ComputeAllLaneGroups(p, Tables(), numbers));
     EXPECT_EQ(p.Groups[g].Fv, "1");
     EXPECT_EQ(p.Groups[g].Capacity, "0");
     EXPECT_EQ(p.Groups[g].VC, "0");
-    EXPECT_EQ(p.ApproachDelay[E], "7");
+    // Calculate makes it a through lane like any lane group with lanes, which
+    // then needs a volume, whether a phase serves it or not.
+    EXPECT_THROW(RunComputeCommand(p, Tables()), FloatingPointError);
+    EXPECT_EQ(p.Groups[g].LaneType, "1");
 }
 
 TEST(ComputeCommand, DivisionByZeroStopsAndKeepsWhatWasWritten) {

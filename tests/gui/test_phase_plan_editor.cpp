@@ -327,7 +327,7 @@ TEST_F(PhasePlanEditorTest, PickingAPhaseClearsItsMovementsAndTimes) {
     }
     w->Project.PhaseMovements[0][4] = 1;
     w->Project.PhaseMovements[1][7] = 1;
-    const QString cycle = e->edt_cycle->text();
+    ASSERT_EQ(e->edt_cycle->text(), QStringLiteral("70"));
     e->Radio_UserPhase->setFocus();  // out of the fields typed in
     const int before = Reports();
     w->ProjectModified = false;
@@ -340,6 +340,7 @@ TEST_F(PhasePlanEditorTest, PickingAPhaseClearsItsMovementsAndTimes) {
     EXPECT_EQ(w->Project.Phases[0].Green, QStringLiteral("0"));
     EXPECT_EQ(w->Project.PhaseMovements[0][4], 0);
     EXPECT_TRUE(w->PhaseSelected[0]);
+    EXPECT_EQ(e->edt_cycle->text(), QStringLiteral("40"));
 
     Pick(1);  // phase 2 loses all three
     EXPECT_EQ(w->Project.Phases[1].Green, QStringLiteral("0"));
@@ -349,12 +350,14 @@ TEST_F(PhasePlanEditorTest, PickingAPhaseClearsItsMovementsAndTimes) {
     EXPECT_FALSE(w->PhaseSelected[0]);
     EXPECT_TRUE(w->PhaseSelected[1]);
 
-    // Picking marks no change of the project and leaves the cycle as it was,
-    // but sets the signal flag and rewrites the report.
+    // Picking marks no change of the project, but sets the signal flag, and
+    // the cycle and the rewritten report follow the cleared times.
     EXPECT_FALSE(w->ProjectModified);
     EXPECT_TRUE(w->SignalDirty);
-    EXPECT_EQ(e->edt_cycle->text(), cycle);
+    EXPECT_EQ(e->edt_cycle->text(), QStringLiteral("5"));
+    EXPECT_EQ(w->Project.Settings.CycleText, QStringLiteral("5"));
     EXPECT_EQ(Reports(), before + 2);
+    EXPECT_TRUE(ReadReport(w->ReportPath).contains(QStringLiteral(R"(<td align="center" colspan=4>5 秒</td>)")));
     // The report shows both phases framed and blank, as picked.
     for (int p = 0; p < 3; ++p) EXPECT_EQ(OnDisk(p + 1), Canvas(p)) << p;
 }

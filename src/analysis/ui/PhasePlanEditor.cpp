@@ -542,10 +542,15 @@ void PhasePlanEditor::PhaseImageClick(int p) {
         project_.PhaseMovements[p].fill(0);
         edt_green[p]->setText(QStringLiteral("0"));
     };
+    // The picked phase's times are cleared: the cycle follows, as it does when
+    // an interval is typed, so the page never shows a cycle its phases do not
+    // add up to.
+    const auto showCycle = [this] { edt_cycle->setText(CycleText(project_, FieldPhaseCount())); };
     if (p == 0) {
         window_.PhaseUsed[0] = true;
         EnablePhaseFields(0, true, false);
         pick();
+        showCycle();
     } else if (window_.PhaseUsed.at(p - 1)) {
         window_.PhaseUsed[p] = true;
         const int n = FieldPhaseCount();
@@ -559,6 +564,7 @@ void PhasePlanEditor::PhaseImageClick(int p) {
         pick();
         edt_amber[p]->setText(QStringLiteral("0"));
         edt_red[p]->setText(QStringLiteral("0"));
+        showCycle();
     }
     window_.WriteAnalysisReport();
 }

@@ -1,0 +1,302 @@
+// Calculate gives what the inputs shown give: a window in which the user
+// changed their mind (a phase picked again, the phase count lowered, a common
+// plan, the pedestrian phase, a refused green), pressing Calculate on the way,
+// shows and saves what a new window with the same final inputs, entered once,
+// shows and saves. Both programs.
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <functional>
+
+#include "analysis/PhasePlan.h"
+#include "analysis/ui/PhasePlanEditor.h"
+#include "app/Main.h"
+#include "platform/ui/CanvasImage.h"
+#include "platform/ui/RadioChoice.h"
+#include "platform/ui/UpDown.h"
+#include "project/ProjectFile.h"
+#include "doubles/ui/RecordingFileDialogs.h"
+#include "lane_window_support.h"
+#include "../common/ProjectTokens.h"
+
+namespace {
+
+// Each approach: a left-turn lane, two through lanes and a through-and-right
+// lane, with volumes by class; the north and south approaches carry more.
+struct LaneGroupEntry {
+    int position;
+    int lanes;
+    std::array<int, 9> counts;  // motorcycles, cars, heavy vehicles; left, through, right
+};
+constexpr LaneGroupEntry kLaneGroupEntries[] = {
+    {0, 1, {20, 0, 0, 110, 0, 0, 10, 0, 0}},
+    {2, 2, {0, 200, 0, 0, 600, 0, 0, 40, 0}},
+    {3, 1, {0, 60, 30, 0, 180, 90, 0, 10, 10}},
+};
+
+// The user's four phases: east-west through and right, east-west left,
+// north-south through and right, north-south left; green, amber 3, red 2.
+struct PhaseEntry {
+    std::vector<int> buttons;
+    int green;
+};
+const PhaseEntry kPhaseEntries[4] = {
+    {{2, 3, 5, 6}, 40}, {{1, 4}, 15}, {{8, 9, 11, 12}, 30}, {{7, 10}, 12}};
+
+}  // namespace
+
+class CalculateAfterChangesTest : public LaneWindowTest {
+protected:
+    // ---- what the user does in the window `w` ----------------------------
+    PhasePlanEditor* E() const { return w->PhaseEditor; }
+    void Commit(QWidget* field, const QString& text) { Enter(field, text); }
+    void SetCount(int n) { Commit(E()->edt_phaseN, QString::number(n)); }
+    void Arrow(bool up) {
+        QTest::mouseClick(up ? E()->UD_phaseN->upButton() : E()->UD_phaseN->downButton(), Qt::LeftButton);
+    }
+    void Pick(int p) { QTest::mouseClick(E()->Img_phase[p], Qt::LeftButton); }
+    void Press(int k) { QTest::mouseClick(E()->btn_p1m[k - 1], Qt::LeftButton); }
+    void Intervals(int p, int green, int amber, int red) {
+        Commit(E()->edt_green[p], QString::number(green));
+        Commit(E()->edt_amber[p], QString::number(amber));
+        Commit(E()->edt_red[p], QString::number(red));
+    }
+    // Picks phase p, presses its buttons and types its intervals.
+    void BuildPhase(int p) {
+        Pick(p);
+        for (int k : kPhaseEntries[p].buttons) Press(k);
+        Intervals(p, kPhaseEntries[p].green, 3, 2);
+    }
+    void BuildPhases(int count) {
+        SetCount(count);
+        for (int p = 0; p < std::min(count, 4); ++p) BuildPhase(p);
+    }
+    void TickPedestrianPhase() { Tick(E()->chk_scramble); }
+    void ChooseRadio(QRadioButton* radio) {
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+    }
+    void PickCommonPlan(int item) {
+        ChooseRadio(E()->Radio_CommonPhase);
+        QComboBox* list = E()->cbo_phase;
+        list->setFocus();
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        view->setCurrentIndex(view->model()->index(item, 0));
+        QTest::keyClick(view, Qt::Key_Return);
+    }
+    void Calculate() {
+        recorder->boxes.clear();
+        QTest::mouseClick(w->btn_OK, Qt::LeftButton);
+        ASSERT_TRUE(recorder->boxes.isEmpty()) << recorder->boxes[0].text.toStdString();
+    }
+    // The lanes and volumes of the project, typed into a new window.
+    void EnterLanesAndVolumes() {
+        for (int a = 0; a < kApproaches; ++a)
+            for (const LaneGroupEntry& entry : kLaneGroupEntries) {
+                const int g = LaneGroupIndex(a, entry.position);
+                SetLanes(w, g, entry.lanes);
+                WithVolumeDialog(w, g, [&](QDialog& d) {
+                    TVolForm& v = static_cast<TVolForm&>(d);
+                    for (int k = 0; k < 9; ++k) {
+                        if (entry.counts[k] == 0) continue;
+                        QLineEdit* cell = v.VolumeCells[k];
+                        TypeOver(cell, QString::number(entry.counts[k] * (a < 2 ? 1 : 2)));
+                        QTest::keyClick(cell, Qt::Key_Tab);
+                    }
+                    QTest::mouseClick(v.btn_OK, Qt::LeftButton);
+                });
+            }
+    }
+    TChiForm1* NewWindow() {
+        w = New();
+        return w;
+    }
+    void Open(const QString& path) {
+        ASSERT_EQ(frame->OpenProjectFile(path, ProjectOpener::OpenCommand), 1);
+        w = qobject_cast<TChiForm1*>(frame->ActiveChild());
+        ASSERT_NE(w, nullptr);
+    }
+    void SaveAs(const QString& name) {
+        dialogs->saveAnswers = {work.filePath(name)};
+        frame->FileSaveAsItem->trigger();
+        ASSERT_FALSE(w->ProjectModified);
+    }
+
+    // ---- what the window shows -------------------------------------------
+    // The cycle shown equals the sum of the intervals of the phases laid out.
+    void ExpectCycleIsTheSumOfThePhases() {
+        const int n = E()->LaidOutCount();
+        int sum = 0;
+        for (int p = 0; p < n; ++p)
+            for (MarkedLineEdit* field : {E()->edt_green[p], E()->edt_amber[p], E()->edt_red[p]})
+                sum += field->text().toInt();
+        EXPECT_EQ(E()->edt_cycle->text(), QString::number(sum));
+        EXPECT_EQ(w->Project.Settings.CycleText, QString::number(sum));
+    }
+    // Lane types, greens and results as the window's cells show them.
+    QStringList ShownResults() const {
+        const LaneGroupTable* t = w->LaneTable;
+        QStringList out{E()->edt_cycle->text()};
+        for (int g = 0; g < kLaneGroups; ++g)
+            out << QStringLiteral("lane group %1:").arg(g) << t->edt_lanetype[g]->text() << t->lab_effgreen[g]->text()
+                << t->edt_discharge[g]->text() << t->edt_Fv[g]->text() << t->edt_Fz[g]->text()
+                << t->edt_Fp[g]->text() << t->lab_lgcap[g]->text() << t->lab_lgvc[g]->text()
+                << t->lab_lgdelay[g]->text() << t->lab_lglos[g]->text();
+        for (int a = 0; a < kApproaches; ++a) out << t->lab_apdelay[a]->text() << t->lab_aplevel[a]->text();
+        out << t->lab_icdelay->text() << t->lab_iclevel->text();
+        return out;
+    }
+
+    TChiForm1* w = nullptr;
+    ScopedFileDialogs dialogs;
+};
+
+// Where two lists of texts differ, each place told after the last label
+// (a text ending in ':') before it; empty when they are the same.
+static std::string Differences(const QStringList& a, const QStringList& b) {
+    std::string out;
+    QString label;
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const QString x = a.value(i, QStringLiteral("(none)")), y = b.value(i, QStringLiteral("(none)"));
+        if (x.endsWith(u':')) label = x;
+        if (x != y) out += QStringLiteral("%1 #%2: %3 / %4\n").arg(label).arg(i).arg(x, y).toStdString();
+    }
+    return out;
+}
+
+static QStringList TokenTexts(const QByteArray& bytes) {
+    QStringList out;
+    for (const QByteArray& token : Tokens(bytes)) out << QString::fromLatin1(token);
+    return out;
+}
+
+// The saved project's result rows, lane group by lane group.
+static QStringList ResultRows(const AnalysisProject& p) {
+    QStringList out{p.Settings.CycleText};
+    for (int g = 0; g < kLaneGroups; ++g) {
+        const LaneGroup& lg = p.Groups[g];
+        out << QStringLiteral("lane group %1:").arg(g) << lg.LaneType << lg.EffectiveGreen << lg.BaseDischarge
+            << lg.Fv << lg.Fg << lg.Fb << lg.Fs << lg.Fz << lg.Fp << lg.Capacity << lg.VC << lg.PlatoonRatio
+            << lg.DelayFactor << lg.LaneGroupDelay << lg.LaneGroupLos;
+    }
+    for (int i = 0; i < 5; ++i) out << p.ApproachDelay[i] << p.ApproachLos[i];
+    return out;
+}
+
+TEST_F(CalculateAfterChangesTest, AChangedWindowComputesAndSavesAsANewWindowWithTheSameInputs) {
+    struct Flow {
+        const char* name;
+        std::function<void()> change;  // on the opened project, Calculate between steps
+        std::function<void()> enter;   // the final plan, entered once
+    };
+    const auto steps = [this](std::vector<std::function<void()>> list) {
+        return [this, list] {
+            for (const auto& step : list) {
+                step();
+                ExpectCycleIsTheSumOfThePhases();
+                Calculate();
+            }
+        };
+    };
+    const std::vector<Flow> flows = {
+        {"phase 4 picked and left empty, phase 2's green typed again",
+         steps({[this] { Pick(3); }, [this] { Commit(E()->edt_green[1], QStringLiteral("15")); }}),
+         [this] {
+             // Phase 4 as a new window holds it: no movement, 0/0/0.
+             SetCount(4);
+             for (int p = 0; p < 3; ++p) BuildPhase(p);
+         }},
+        {"phase 4 picked and drawn again",
+         steps({[this] { Pick(3); }, [this] { for (int k : kPhaseEntries[3].buttons) Press(k); },
+                [this] { Intervals(3, 12, 3, 2); }}),
+         [this] { BuildPhases(4); }},
+        {"the count lowered by its field, then down and up by the up-down",
+         steps({[this] { SetCount(3); }, [this] { Arrow(false); }, [this] { Arrow(true); }}),
+         [this] { BuildPhases(3); }},
+        {"a common plan, then the user plan with a green changed",
+         steps({[this] { PickCommonPlan(3); }, [this] { ChooseRadio(E()->Radio_UserPhase); },
+                [this] { Commit(E()->edt_green[2], QStringLiteral("25")); }}),
+         [this] {
+             SetCount(3);
+             const CommonPlan& plan = CommonPhasePlan(3);
+             for (int s = 0; s < plan.stepCount; ++s) {
+                 const PlanStep& step = plan.steps[s];
+                 Pick(step.phase);
+                 for (int b = 0; b < step.buttonCount; ++b) Press(step.buttons[b]);
+                 Intervals(step.phase, step.phase == 2 ? 25 : kPhaseEntries[step.phase].green, 3, 2);
+             }
+         }},
+        {"the pedestrian phase, and a green refused and typed again",
+         steps({[this] { TickPedestrianPhase(); },
+                [this] { Commit(E()->edt_green[1], QStringLiteral("121")); },
+                [this] { Commit(E()->edt_green[1], QStringLiteral("15")); }}),
+         [this] {
+             SetCount(4);
+             TickPedestrianPhase();
+             for (int p = 0; p < 3; ++p) BuildPhase(p);
+             Intervals(3, 12, 3, 2);
+         }},
+    };
+
+    for (Edition edition : {Edition::Chinese, Edition::English}) {
+        SetEdition(edition);
+        SCOPED_TRACE(edition == Edition::English ? "tavrik" : "signal");
+        // The project as first computed and saved.
+        NewWindow();
+        EnterLanesAndVolumes();
+        BuildPhases(4);
+        Calculate();
+        ExpectCycleIsTheSumOfThePhases();
+        SaveAs(QStringLiteral("first.ZUL"));
+
+        for (const Flow& flow : flows) {
+            SCOPED_TRACE(flow.name);
+            Open(work.filePath(QStringLiteral("first.ZUL")));
+            flow.change();
+            SaveAs(QStringLiteral("changed.ZUL"));
+            const QStringList changedShown = ShownResults();
+            Discard(w);
+
+            NewWindow();
+            EnterLanesAndVolumes();
+            flow.enter();
+            Calculate();
+            ExpectCycleIsTheSumOfThePhases();
+            SaveAs(QStringLiteral("once.ZUL"));
+            EXPECT_EQ(Differences(changedShown, ShownResults()), "");
+            Discard(w);
+
+            // The changed file opened again and computed: the same once more.
+            Open(work.filePath(QStringLiteral("changed.ZUL")));
+            Calculate();
+            SaveAs(QStringLiteral("reopened.ZUL"));
+            Discard(w);
+
+            const ProjectReadResult once = ReadProjectFile(work.filePath(QStringLiteral("once.ZUL")));
+            ASSERT_TRUE(once.ok());
+            for (const char* name : {"changed.ZUL", "reopened.ZUL"}) {
+                SCOPED_TRACE(name);
+                const ProjectReadResult read = ReadProjectFile(work.filePath(QString::fromLatin1(name)));
+                ASSERT_TRUE(read.ok());
+                EXPECT_EQ(Differences(ResultRows(read.Contents.Analysis), ResultRows(once.Contents.Analysis)), "");
+                // The inputs are the same too, but for what the plan keeps of
+                // the way there: the phases beyond the count and the common
+                // plan's item.
+                AnalysisProject kept = read.Contents.Analysis;
+                const AnalysisProject& fresh = once.Contents.Analysis;
+                for (int p = fresh.PhaseCount(); p < kPhases; ++p) {
+                    kept.Phases[p] = fresh.Phases[p];
+                    kept.PhaseMovements[p] = fresh.PhaseMovements[p];
+                }
+                kept.Settings.PhasePlan = fresh.Settings.PhasePlan;
+                EXPECT_EQ(Differences(TokenTexts(AnalysisProjectBytes(kept, edition)),
+                                      TokenTexts(AnalysisProjectBytes(fresh, edition))),
+                          "");
+            }
+        }
+        Discard(w = qobject_cast<TChiForm1*>(frame->ActiveChild()));
+    }
+}
