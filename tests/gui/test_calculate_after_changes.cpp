@@ -300,3 +300,34 @@ TEST_F(CalculateAfterChangesTest, AChangedWindowComputesAndSavesAsANewWindowWith
         Discard(w = qobject_cast<TChiForm1*>(frame->ActiveChild()));
     }
 }
+
+// Pictures, by hand under a display, of the project after phase 4 was picked
+// and Calculate pressed: the plan with its cycle, and the north approach's
+// results, whose left-turn lane group no phase serves any more.
+//   JUNCTA_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+//     ./gui_tests --gtest_also_run_disabled_tests --gtest_filter='*CalculateAfterChangesScreenshot*'
+TEST_F(CalculateAfterChangesTest, DISABLED_CalculateAfterChangesScreenshot) {
+    const QString outDir = qEnvironmentVariable("JUNCTA_SCREENSHOT_DIR");
+    ASSERT_FALSE(outDir.isEmpty());
+    QDir().mkpath(outDir);
+    frame->showMaximized();
+    frame->resize(1024, 768);
+    for (Edition edition : {Edition::Chinese, Edition::English}) {
+        SetEdition(edition);
+        const QString name = edition == Edition::Chinese ? QStringLiteral("signal") : QStringLiteral("tavrik");
+        NewWindow();
+        EnterLanesAndVolumes();
+        BuildPhases(4);
+        Calculate();
+        Pick(3);
+        Calculate();
+        w->sbox_data->ensureWidgetVisible(E()->edt_cycle);
+        QTest::qWait(300);
+        EXPECT_TRUE(frame->grab().save(QDir(outDir).filePath(name + QStringLiteral("-picked-plan.png"))));
+        w->LaneTable->page_groupres->setCurrentIndex(2);
+        w->sbox_data->ensureWidgetVisible(w->LaneTable->lab_lglos[LaneGroupIndex(2, 0)]);
+        QTest::qWait(300);
+        EXPECT_TRUE(frame->grab().save(QDir(outDir).filePath(name + QStringLiteral("-picked-results.png"))));
+        Discard(w);
+    }
+}
