@@ -49,6 +49,7 @@ void QuickEntryState::FormShow() {
     Reset();
     Replay();
     Shown = Result();
+    Cleared = {};
 }
 
 void QuickEntryState::Reset() {
@@ -213,6 +214,7 @@ void QuickEntryState::btn_clearClick() {
     ApproachVolume[a] = {};
     EmptyBoxes();
     Labels[a].fill(QString());
+    Cleared[a] = true;
 }
 
 void QuickEntryState::btn_clearKeyDown(int key) {

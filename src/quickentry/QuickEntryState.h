@@ -104,6 +104,9 @@ struct QuickEntryData {
     // The result as the last showing's replay left it, before the user acted:
     // an opener writes back only the approaches whose rows differ from it.
     QuickEntryResult Shown;
+    // Approaches whose lanes the user cleared with the clear button during
+    // the last showing: every lane they hold now is one the user placed.
+    std::array<bool, kApproaches> Cleared{};
 
     // ---- what the handlers read of the controls ----
     int Down = kNorthbound;  // the approach whose button is down (exactly one is)
@@ -138,7 +141,7 @@ public:
     // Creation: the help file's name, the reset, the northbound glyphs.
     void FormCreate(const QString& programFolder);
     // Every showing: the reset, then the replay of the input; the result it
-    // leaves is kept in Shown.
+    // leaves is kept in Shown, and no approach counts as cleared.
     void FormShow();
     // Empties the sketch's lanes, every approach's rows and the controls.
     void Reset();

@@ -266,4 +266,25 @@ QuickEntryWrite WriteQuickEntryResult(AnalysisProject& project, const QuickEntry
     return write;
 }
 
+bool ShownWhole(const QuickEntryData& dialog, int row) {
+    return dialog.Shown.LaneCount[row] == dialog.InitLaneCount[row];
+}
+
+QuickEntryWrite WriteQuickEntryConfirm(AnalysisProject& project, const QuickEntryData& dialog, Edition edition) {
+    const bool english = edition == Edition::English;
+    const QuickEntryResult confirmed = dialog.Result();
+    for (int approach = 0; approach < ::kApproaches; ++approach) {
+        const int row = RowOfProjectApproach(approach);
+        if (confirmed.SameRow(dialog.Shown, row) || ShownWhole(dialog, row) || dialog.Cleared[row]) continue;
+        QuickEntryWrite refused;
+        refused.Refusal = Refusal(
+            english, ApproachName(approach, english),
+            EditionText(edition, u"車道多於本畫面所能顯示，請在分析視窗中修改，或先按「清除重選」清除後再輸入",
+                        "its lanes are more than quick entry can show; change them in the analysis window, or "
+                        "clear the approach here first with \"清除重選\""));
+        return refused;  // nothing written
+    }
+    return WriteQuickEntryResult(project, dialog.Shown, confirmed, edition);
+}
+
 }  // namespace quickentry

@@ -7,7 +7,9 @@
 // lane group, vehicle class and turn. Reading fills the dialog's input from
 // the project; writing puts back what the user changed in the dialog, and
 // only that: an approach the user left alone is never written, so lanes and
-// volume details that the sketch cannot show survive a confirm.
+// volume details that the sketch cannot show survive a confirm. An approach
+// whose lanes the sketch could not show all of is written only after the user
+// cleared it and built it again; changed without that, it refuses the confirm.
 //
 // Dialog rows are northbound, westbound, southbound, eastbound; project
 // approaches eastbound, westbound, northbound, southbound. Lane-use types
@@ -80,7 +82,9 @@ struct QuickEntryWrite {
 
 // Writes into `project` the approaches whose row in `confirmed` (the dialog's
 // Result() after a confirm) differs from `shown` (its Shown: what the replay
-// left when the showing ended), all of them or none.
+// left when the showing ended), all of them or none. Every changed row is
+// taken for the whole approach; a confirm goes through WriteQuickEntryConfirm,
+// which first refuses rows that do not hold every lane of their approach.
 // For each such approach:
 // - every lane position's count from the lane-use types (LanePositionOfType),
 //   "0" where no type maps;
@@ -98,6 +102,22 @@ struct QuickEntryWrite {
 // of its lanes serves, or a cell above 9999.
 QuickEntryWrite WriteQuickEntryResult(AnalysisProject& project, const QuickEntryResult& shown,
                                       const QuickEntryResult& confirmed, Edition edition);
+
+// True when the showing's replay left dialog row `row` with the lanes per
+// lane-use type that were read for it (InitLaneCount): the sketch shows every
+// lane of the approach. Lane mixes the sketch cannot build (more than seven
+// lanes, a second lane of a type that takes one, types that exclude each
+// other) are replayed only in part.
+bool ShownWhole(const QuickEntryData& dialog, int row);
+
+// What a confirm of the dialog writes into `project`, which the dialog was
+// shown with (dialog.InitLaneCount read from it): WriteQuickEntryResult of
+// the showing's Shown and Result, after one more check that comes first.
+// An approach the user changed that was not shown whole would lose the
+// lanes the sketch left out, so it refuses the confirm with nothing written,
+// unless the user cleared it during the showing (then every lane it holds is
+// one the user placed).
+QuickEntryWrite WriteQuickEntryConfirm(AnalysisProject& project, const QuickEntryData& dialog, Edition edition);
 
 // The most vehicles a volume cell holds.
 inline constexpr int kMaxVolumeCell = 9999;

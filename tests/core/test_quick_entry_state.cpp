@@ -302,6 +302,7 @@ TEST(QuickEntryClearing, EmptiesTheCurrentApproachOnly) {
     want.Labels[kNorthbound] = {};
     want.Boxes = {};
     want.sbEnabled.fill(true);
+    want.Cleared[kNorthbound] = true;
     EXPECT_EQ(s.Data(), want);
     EXPECT_TRUE(s.ShownLayout(kNorthbound).Empty());
     EXPECT_FALSE(s.ShownLayout(kWestbound).Empty());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 
 #include "analysis/AnalysisProject.h"
 #include "doubles/RecordingMessages.h"
@@ -14,6 +15,7 @@ using quickentry::QuickEntryResult;
 using quickentry::QuickEntryState;
 using quickentry::QuickEntryWrite;
 using quickentry::ReadQuickEntryInput;
+using quickentry::WriteQuickEntryConfirm;
 using quickentry::WriteQuickEntryResult;
 
 namespace {
@@ -315,4 +317,62 @@ TEST(QuickEntryTransfer, RefusalsWriteNothing) {
             EXPECT_EQ(Saved(p), before);
         }
     }
+}
+
+// No confirm loses a lane. Random projects of the lane counts the window
+// allows (many of their approaches hold more lanes than the sketch can
+// show), shown through the real dialog; each approach in turn gets a new
+// volume and is confirmed: either the lanes of every type are written back
+// as they were read, or the confirm is refused and the project, saved, is
+// byte for byte as it was.
+TEST(QuickEntryTransfer, AConfirmNeverDropsALaneTheSketchLeftOut) {
+    ScopedMessageRecorder recorder;
+    std::mt19937 rng(4040);
+    auto upTo = [&](int most) { return std::uniform_int_distribution<int>(0, most)(rng); };
+    int refused = 0, written = 0;
+    for (int round = 0; round < 60; ++round) {
+        AnalysisProject p = NewProject();
+        for (int a = 0; a < kApproaches; ++a) {
+            const bool separated = upTo(1) == 1;
+            p.Approaches[a].Separated = separated;
+            for (int pos = 0; pos < kPositions; ++pos) {
+                const int lanes = upTo(MaxLanes(pos, separated));
+                SetLanes(p, a, pos, lanes);
+                VolumeRow& row = p.VolumeTable[LaneGroupIndex(a, pos)];
+                for (int turn = 0; turn < 3 && lanes > 0; ++turn)
+                    if (PositionServesTurn(pos, separated, turn)) row[3 + turn] = 1 + upTo(300);
+                for (int cell = 0; cell < 9; ++cell) row[VolTotal] += row[cell];
+            }
+        }
+        const QuickEntryInput in = ReadQuickEntryInput(p);
+        for (int row : {rowN, rowW, rowS, rowE}) {
+            QuickEntryState dialog;
+            dialog.FormCreate(QStringLiteral("/prog/"));
+            dialog.InitLaneCount = in.InitLaneCount;
+            dialog.InitVolume = in.InitVolume;
+            dialog.FormShow();
+            dialog.PressApproach(row);
+            int box = 0;
+            while (box < 3 && !dialog.Boxes[box].Enabled) ++box;
+            if (box == 3) continue;  // no lane
+            dialog.Boxes[box].Text = QString::number(dialog.ApproachVolume[row][box] + 1);
+            dialog.VolumeBoxKeyDown(box, quickentry::kKeyEnter);
+            dialog.bt_okClick();
+
+            SCOPED_TRACE(testing::Message() << "round " << round << ", row " << row << ", lanes "
+                                            << in.InitLaneCount[row].Code());
+            AnalysisProject after = p;
+            const QuickEntryWrite w = WriteQuickEntryConfirm(after, dialog, Edition::English);
+            if (w.Refusal) {
+                ++refused;
+                EXPECT_EQ(Saved(after), Saved(p));
+            } else {
+                ++written;
+                EXPECT_EQ(ReadQuickEntryInput(after).InitLaneCount, in.InitLaneCount);
+            }
+        }
+    }
+    EXPECT_GT(refused, 20);
+    EXPECT_GT(written, 20);
+    EXPECT_TRUE(recorder->boxes.isEmpty());
 }

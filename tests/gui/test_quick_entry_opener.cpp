@@ -10,9 +10,12 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include "analysis/ui/ChildForm1.h"
 #include "analysis/ui/PhasePlanEditor.h"
+#include "platform/ui/QtMessageService.h"
+#include "project/ProjectFile.h"
 #include "quickentry/ui/Qinput_new.h"
 #include "frame_test_support.h"
 #include "lane_window_support.h"
@@ -353,9 +356,14 @@ TEST_F(QuickEntryWindowTest, ARefusedConfirmKeepsTheDialogOpenAsTyped) {
          "South, right only: lanes 0 to 3", false},
         {"seven through lanes", true, 0, {3, 3, 3, 3, 3, 3, 3}, {}, "南向 快車道 直行：車道數範圍:0~6",
          "South, fast lane, through: lanes 0 to 6", false},
-        // The sketch shows the through lane only, with all three boxes open.
-        {"a left turn with no lane", false, 1, {}, {"5", nullptr, nullptr}, "南向：沒有車道服務左轉流量",
-         "South: no lane serves the left-turn volume", false},
+        // The sketch shows the through lane only, with all three boxes open:
+        // the left turn has no lane because the approach was not shown whole,
+        // and the warning says so.
+        {"a left turn with no lane", false, 1, {}, {"5", nullptr, nullptr},
+         "南向：車道多於本畫面所能顯示，請在分析視窗中修改，或先按「清除重選」清除後再輸入",
+         "South: its lanes are more than quick entry can show; change them in the analysis window, or clear "
+         "the approach here first with \"清除重選\"",
+         false},
         {"a cell above 9999", true, 0, {3}, {nullptr, "20000", nullptr}, "南向 快車道 直行：流量範圍:0~9999",
          "South, fast lane, through: 流量範圍:0~9999", true},
     };
@@ -452,6 +460,204 @@ TEST_F(QuickEntryWindowTest, ACorrectedConfirmWritesWhatWasTypedBeforeTheRefusal
     EXPECT_TRUE(w->ProjectModified);
     EXPECT_EQ(Reports(w), reports + 1);
     EXPECT_EQ(recorder->boxes.size(), 1);
+}
+
+namespace {
+
+// An eastbound lane group (fast and slow lanes separated, as a new window has
+// them): its lane position, lanes and volumes, all cars.
+struct EastGroup {
+    int position;
+    int lanes;
+    VolumeRow volumes;
+};
+using EastLanes = std::vector<EastGroup>;
+
+// 2 left, 4 through, 1 slow through and 1 right lane: eight lanes, of which
+// the sketch shows the two left and five through lanes.
+const EastLanes kEightLanes = {
+    {0, 2, {0, 0, 0, 200, 0, 0, 0, 0, 0, 0, 200, 0, 0, 0}},
+    {2, 4, {0, 0, 0, 0, 1200, 0, 0, 0, 0, 0, 1200, 0, 0, 0}},
+    {4, 1, {0, 0, 0, 0, 300, 0, 0, 0, 0, 0, 300, 0, 0, 0}},
+    {6, 1, {0, 0, 0, 0, 0, 240, 0, 0, 0, 0, 240, 0, 0, 0}},
+};
+// 1 left, 2 through, 1 through-and-right and 1 slow through-and-right lane:
+// the sketch shows one through-and-right lane.
+const EastLanes kTwoThroughAndRight = {
+    {0, 1, {0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0}},
+    {2, 2, {0, 0, 0, 0, 800, 0, 0, 0, 0, 0, 800, 0, 0, 0}},
+    {3, 1, {0, 0, 0, 0, 300, 100, 0, 0, 0, 0, 400, 0, 0, 0}},
+    {5, 1, {0, 0, 0, 0, 200, 80, 0, 0, 0, 0, 280, 0, 0, 0}},
+};
+// 1 left, 2 through, 1 slow through and 1 right lane: shown whole, the slow
+// lane as a third through lane.
+const EastLanes kSlowThrough = {
+    {0, 1, {0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0}},
+    {2, 2, {0, 0, 0, 0, 800, 0, 0, 0, 0, 0, 800, 0, 0, 0}},
+    {4, 1, {0, 0, 0, 0, 200, 0, 0, 0, 0, 0, 200, 0, 0, 0}},
+    {6, 1, {0, 0, 0, 0, 0, 90, 0, 0, 0, 0, 90, 0, 0, 0}},
+};
+
+// The window's eastbound lane counts, positions 0 to 6.
+QString EastLaneTexts(TChiForm1* w) {
+    QString s;
+    for (int pos = 0; pos < kPositions; ++pos) s += w->LaneTable->edt_lanes[G(E, pos)]->text();
+    return s;
+}
+
+QByteArray SavedBytes(const TChiForm1* w) {
+    QString error;
+    const QByteArray bytes = AnalysisProjectBytes(w->Project, CurrentEdition(), &error);
+    EXPECT_FALSE(bytes.isEmpty()) << error.toStdString();
+    return bytes;
+}
+
+}  // namespace
+
+// Lanes the sketch cannot show are never lost. An approach whose lanes the
+// replay could not build whole, changed without clearing it first, refuses
+// the confirm with one warning naming the approach and nothing written;
+// cleared and built again, it is written as built. Left alone beside a
+// changed approach it stays as it was; an approach shown whole is written as
+// before, its slow through lane as a fast one.
+TEST_F(QuickEntryWindowTest, AnApproachNotShownWholeIsWrittenOnlyAfterClearing) {
+    struct Case {
+        const char* what;
+        const EastLanes* east;
+        const char* shownEast;               // the eastbound lanes after the showing, by button
+        QToolButton* TQentry_new::*approach;  // the approach worked on
+        bool clear;                          // cleared first
+        std::vector<int> buttons;            // lane-use buttons clicked
+        std::array<const char*, 3> typed;    // into the left, through and right boxes
+        bool refused;
+        const char* eastLanes;               // the window's eastbound lane counts afterwards
+        std::vector<GroupWritten> groups;
+    };
+    const Case cases[] = {
+        {"eight lanes, a volume changed", &kEightLanes, "2050000", &TQentry_new::esb, false, {},
+         {nullptr, "1600", nullptr}, true, "2040101", {}},
+        {"eight lanes, cleared and built again", &kEightLanes, "2050000", &TQentry_new::esb, true,
+         {1, 1, 3, 3, 3, 3, 7}, {"200", "1500", "240"}, false, "2040001",
+         {{G(E, 0), "2", {0, 0, 0, 200, 0, 0, 0, 0, 0, 0, 200, 0, 0, 0}},
+          {G(E, 2), "4", {0, 0, 0, 0, 1500, 0, 0, 0, 0, 0, 1500, 0, 0, 0}},
+          {G(E, 4), "0", {}},
+          {G(E, 6), "1", {0, 0, 0, 0, 0, 240, 0, 0, 0, 0, 240, 0, 0, 0}}}},
+        {"two through-and-right lanes, a volume changed", &kTwoThroughAndRight, "1020010", &TQentry_new::esb,
+         false, {}, {nullptr, "1400", nullptr}, true, "1021010", {}},
+        {"two through-and-right lanes, cleared and built again", &kTwoThroughAndRight, "1020010",
+         &TQentry_new::esb, true, {1, 3, 3, 6}, {"100", "1300", "150"}, false, "1021000",
+         {{G(E, 0), "1", {0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0}},
+          // 1300 over 2 and 1 lanes: 866.7 and 433.3.
+          {G(E, 2), "2", {0, 0, 0, 0, 867, 0, 0, 0, 0, 0, 867, 0, 0, 0}},
+          {G(E, 3), "1", {0, 0, 0, 0, 433, 150, 0, 0, 0, 0, 583, 0, 0, 0}},
+          {G(E, 5), "0", {}}}},
+        {"not shown whole and left alone, northbound changed", &kTwoThroughAndRight, "1020010",
+         &TQentry_new::nsb, false, {3}, {nullptr, "500", nullptr}, false, "1021010",
+         {{G(N, 2), "1", {0, 0, 0, 0, 500, 0, 0, 0, 0, 0, 500, 0, 0, 0}},
+          {G(E, 3), "1", kTwoThroughAndRight[2].volumes},
+          {G(E, 5), "1", kTwoThroughAndRight[3].volumes}}},
+        {"shown whole, a volume changed", &kSlowThrough, "1030001", &TQentry_new::esb, false, {},
+         {nullptr, "1500", nullptr}, false, "1030001",
+         {{G(E, 2), "3", {0, 0, 0, 0, 1500, 0, 0, 0, 0, 0, 1500, 0, 0, 0}},
+          {G(E, 4), "0", {}},
+          {G(E, 6), "1", kSlowThrough[3].volumes}}},
+    };
+    for (const Case& c : cases)
+        for (Edition edition : {Edition::Chinese, Edition::English}) {
+            SCOPED_TRACE(testing::Message() << c.what << (edition == Edition::English ? " (tavrik)" : " (signal)"));
+            SetEdition(edition);
+            TChiForm1* w = New();
+            ASSERT_TRUE(w->Project.Approaches[E].Separated);
+            for (const EastGroup& g : *c.east) {
+                SetLanes(w, G(E, g.position), g.lanes);
+                w->Project.VolumeTable[G(E, g.position)] = g.volumes;
+            }
+            Unmark(w);
+            recorder->boxes.clear();
+            const QByteArray before = SavedBytes(w);
+            const int reports = Reports(w);
+            WithQuickEntry(w, [&](QDialog& d) {
+                TQentry_new& q = Qentry(d);
+                EXPECT_EQ(q.State().LaneCount[quickentry::kEastbound].Code(), c.shownEast);
+                QTest::mouseClick(q.*c.approach, Qt::LeftButton);
+                if (c.clear) QTest::mouseClick(q.btn_clear, Qt::LeftButton);
+                for (int t : c.buttons) QTest::mouseClick(q.sb[t - 1], Qt::LeftButton);
+                MarkedLineEdit* boxes[] = {q.medt_ltu, q.medt_stu, q.medt_rtu};
+                for (int k = 0; k < 3; ++k)
+                    if (c.typed[k]) TypeVolume(boxes[k], QString::fromLatin1(c.typed[k]));
+                QTest::mouseClick(q.bt_ok, Qt::LeftButton);
+                EXPECT_EQ(q.isVisible(), c.refused);
+                if (q.isVisible()) QTest::mouseClick(q.bt_cel, Qt::LeftButton);
+            });
+            EXPECT_EQ(EastLaneTexts(w), QString::fromLatin1(c.eastLanes));
+            if (c.refused) {
+                ASSERT_EQ(recorder->boxes.size(), 1);
+                EXPECT_EQ(recorder->boxes[0].text,
+                          edition == Edition::English
+                              ? QStringLiteral("East: its lanes are more than quick entry can show; change them in "
+                                               "the analysis window, or clear the approach here first with "
+                                               "\"清除重選\"")
+                              : QStringLiteral("東向：車道多於本畫面所能顯示，請在分析視窗中修改，"
+                                               "或先按「清除重選」清除後再輸入"));
+                EXPECT_EQ(recorder->boxes[0].caption, QStringLiteral("警告訊息視窗"));
+                EXPECT_EQ(SavedBytes(w), before);
+                EXPECT_FALSE(w->ProjectModified);
+                EXPECT_FALSE(w->GeometryDirty || w->VolumeDirty);
+                EXPECT_EQ(Reports(w), reports);
+            } else {
+                EXPECT_TRUE(recorder->boxes.isEmpty());
+                EXPECT_TRUE(w->ProjectModified);
+                EXPECT_EQ(Reports(w), reports + 1);
+            }
+            for (const GroupWritten& g : c.groups) {
+                SCOPED_TRACE(g.g);
+                EXPECT_EQ(w->LaneTable->edt_lanes[g.g]->text(), QString::fromLatin1(g.lanes));
+                EXPECT_EQ(w->Project.VolumeTable[g.g], g.volumes);
+            }
+            Discard(w);
+        }
+}
+
+// A picture of the dialog and its warning after a confirm of the eight
+// eastbound lanes changed without clearing, in each edition. Run by hand
+// under a display:
+//   JUNCTA_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+//     ./gui_tests --gtest_also_run_disabled_tests --gtest_filter='*NotShownWholeScreenshot*'
+TEST_F(QuickEntryWindowTest, DISABLED_NotShownWholeScreenshot) {
+    const QString outDir = qEnvironmentVariable("JUNCTA_SCREENSHOT_DIR");
+    ASSERT_FALSE(outDir.isEmpty());
+    QDir().mkpath(outDir);
+    std::unique_ptr<MessageService> recording = InstallMessageService(std::make_unique<QtMessageService>());
+    for (Edition edition : {Edition::Chinese, Edition::English}) {
+        SetEdition(edition);
+        TChiForm1* w = New();
+        for (const EastGroup& g : kEightLanes) {
+            SetLanes(w, G(E, g.position), g.lanes);
+            w->Project.VolumeTable[G(E, g.position)] = g.volumes;
+        }
+        Unmark(w);
+        const QString name = QDir(outDir).filePath(
+            (edition == Edition::English ? QStringLiteral("tavrik") : QStringLiteral("signal")) +
+            QStringLiteral("-quick-entry-not-shown-whole.png"));
+        WithQuickEntry(w, [&](QDialog& d) {
+            TQentry_new& q = Qentry(d);
+            d.move(0, 0);
+            QTest::mouseClick(q.esb, Qt::LeftButton);
+            TypeVolume(q.medt_stu, QStringLiteral("1600"));
+            // The warning is a modal box: the screen is taken while it shows.
+            QTimer::singleShot(500, [&] {
+                QWidget* box = QApplication::activeModalWidget();
+                const QRect shown = d.frameGeometry().united(box ? box->frameGeometry() : QRect());
+                EXPECT_TRUE(d.screen()->grabWindow(0, 0, 0, shown.right() + 1, shown.bottom() + 1).save(name));
+                if (box) box->close();
+            });
+            QTest::mouseClick(q.bt_ok, Qt::LeftButton);
+            EXPECT_TRUE(q.isVisible());
+            QTest::mouseClick(q.bt_cel, Qt::LeftButton);
+        });
+        Discard(w);
+    }
+    InstallMessageService(std::move(recording));
 }
 
 // A picture of the dialog after a refused confirm, as the user left it. Run

@@ -30,8 +30,7 @@ void TChiForm1::OpenQuickEntry() {
     // user left it, to be corrected or cancelled.
     std::optional<quickentry::QuickEntryWrite> written;
     Qentry_new->ConfirmCheck = [&](const quickentry::QuickEntryData& confirmed) {
-        quickentry::QuickEntryWrite w =
-            quickentry::WriteQuickEntryResult(Project, confirmed.Shown, confirmed.Result(), CurrentEdition());
+        quickentry::QuickEntryWrite w = quickentry::WriteQuickEntryConfirm(Project, confirmed, CurrentEdition());
         if (w.Refusal) {
             ShowWarning(*w.Refusal);
             return false;
