@@ -52,17 +52,16 @@ class CalculateAfterChangesTest : public LaneWindowTest {
 protected:
     // ---- what the user does in the window `w` ----------------------------
     PhasePlanEditor* E() const { return w->PhaseEditor; }
-    void Commit(QWidget* field, const QString& text) { Enter(field, text); }
-    void SetCount(int n) { Commit(E()->edt_phaseN, QString::number(n)); }
+    void SetCount(int n) { Enter(E()->edt_phaseN, QString::number(n)); }
     void Arrow(bool up) {
         QTest::mouseClick(up ? E()->UD_phaseN->upButton() : E()->UD_phaseN->downButton(), Qt::LeftButton);
     }
     void Pick(int p) { QTest::mouseClick(E()->Img_phase[p], Qt::LeftButton); }
     void Press(int k) { QTest::mouseClick(E()->btn_p1m[k - 1], Qt::LeftButton); }
     void Intervals(int p, int green, int amber, int red) {
-        Commit(E()->edt_green[p], QString::number(green));
-        Commit(E()->edt_amber[p], QString::number(amber));
-        Commit(E()->edt_red[p], QString::number(red));
+        Enter(E()->edt_green[p], QString::number(green));
+        Enter(E()->edt_amber[p], QString::number(amber));
+        Enter(E()->edt_red[p], QString::number(red));
     }
     // Picks phase p, presses its buttons and types its intervals.
     void BuildPhase(int p) {
@@ -110,10 +109,7 @@ protected:
                 });
             }
     }
-    TChiForm1* NewWindow() {
-        w = New();
-        return w;
-    }
+    void NewWindow() { w = New(); }
     void Open(const QString& path) {
         ASSERT_EQ(frame->OpenProjectFile(path, ProjectOpener::OpenCommand), 1);
         w = qobject_cast<TChiForm1*>(frame->ActiveChild());
@@ -203,7 +199,7 @@ TEST_F(CalculateAfterChangesTest, AChangedWindowComputesAndSavesAsANewWindowWith
     };
     const std::vector<Flow> flows = {
         {"phase 4 picked and left empty, phase 2's green typed again",
-         steps({[this] { Pick(3); }, [this] { Commit(E()->edt_green[1], QStringLiteral("15")); }}),
+         steps({[this] { Pick(3); }, [this] { Enter(E()->edt_green[1], QStringLiteral("15")); }}),
          [this] {
              // Phase 4 as a new window holds it: no movement, 0/0/0.
              SetCount(4);
@@ -218,7 +214,7 @@ TEST_F(CalculateAfterChangesTest, AChangedWindowComputesAndSavesAsANewWindowWith
          [this] { BuildPhases(3); }},
         {"a common plan, then the user plan with a green changed",
          steps({[this] { PickCommonPlan(3); }, [this] { ChooseRadio(E()->Radio_UserPhase); },
-                [this] { Commit(E()->edt_green[2], QStringLiteral("25")); }}),
+                [this] { Enter(E()->edt_green[2], QStringLiteral("25")); }}),
          [this] {
              SetCount(3);
              const CommonPlan& plan = CommonPhasePlan(3);
@@ -231,8 +227,8 @@ TEST_F(CalculateAfterChangesTest, AChangedWindowComputesAndSavesAsANewWindowWith
          }},
         {"the pedestrian phase, and a green refused and typed again",
          steps({[this] { TickPedestrianPhase(); },
-                [this] { Commit(E()->edt_green[1], QStringLiteral("121")); },
-                [this] { Commit(E()->edt_green[1], QStringLiteral("15")); }}),
+                [this] { Enter(E()->edt_green[1], QStringLiteral("121")); },
+                [this] { Enter(E()->edt_green[1], QStringLiteral("15")); }}),
          [this] {
              SetCount(4);
              TickPedestrianPhase();
