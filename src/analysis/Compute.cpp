@@ -154,6 +154,8 @@ void compute_detail::RunComputeCommand(AnalysisProject& project, const Parameter
 
     // The Fs texts that the first pass computed the capacities with.
     std::array<QString, kLaneGroups> firstPassFs;
+    // The lane groups that got a delay in this run.
+    std::array<bool, kLaneGroups> delayed{};
 
     for (int g = 0; g < kLaneGroups; ++g) {
         LaneGroup& lg = project.Groups[g];
@@ -210,6 +212,7 @@ void compute_detail::RunComputeCommand(AnalysisProject& project, const Parameter
                 w.d = CheckedDouble(w.PF * w.d1 + w.d2);
                 lg.LaneGroupLos = LevelOfService(static_cast<float>(w.d));
                 lg.LaneGroupDelay = FormatShortest(RoundTo(w.d, 1));
+                delayed[g] = true;
                 continue;
             }
         }
@@ -221,15 +224,23 @@ void compute_detail::RunComputeCommand(AnalysisProject& project, const Parameter
     }
 
     // Volume-weighted delays of the approaches, over all seven lane groups.
+    // An approach none of whose lane groups got a delay was not analysed: it
+    // gets no level of service (not the A of an average of nothing but
+    // zeros), as an approach without volume does; its volume still counts in
+    // the intersection's average.
+    bool anyDelayed = false;
     for (int a = 0; a < kApproaches; ++a) {
         ApproachSum& s = project.ApproachSums[a];
+        bool approachDelayed = false;
         for (int pos = 0; pos < kPositions; ++pos) {
             const int g = LaneGroupIndex(a, pos);
             const float V = static_cast<float>(project.VolumeTable[g][VolTotal]);
             s.VolumeTotal += V;
             s.DelaySum += V * project.Groups[g].Work.d;
+            approachDelayed = approachDelayed || delayed[g];
         }
-        if (s.VolumeTotal != 0) {
+        anyDelayed = anyDelayed || approachDelayed;
+        if (s.VolumeTotal != 0 && approachDelayed) {
             const float avg = DivideF(s.DelaySum, s.VolumeTotal);
             project.ApproachDelay[a] = FormatShortest(RoundTo(avg, 1));
             project.ApproachLos[a] = LevelOfService(avg);
@@ -244,7 +255,8 @@ void compute_detail::RunComputeCommand(AnalysisProject& project, const Parameter
         volumeTotal += s.VolumeTotal;
         delaySum += s.DelaySum;
     }
-    if (volumeTotal != 0) {
+    // Likewise the intersection, when no lane group got a delay.
+    if (volumeTotal != 0 && anyDelayed) {
         project.IntersectionDelay = DivideF(delaySum, volumeTotal);
         project.ApproachDelay[4] = FormatShortest(RoundTo(project.IntersectionDelay, 1));
         project.ApproachLos[4] = LevelOfService(project.IntersectionDelay);

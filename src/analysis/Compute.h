@@ -39,7 +39,8 @@ double ProgressionFactor(int q, int k, double P, double fPA, float g, float C);
 // averages; the report is the caller's). Every lane group is classified from
 // the plan as it stands, and every result that the command does not reach
 // (a lane group without capacity or delay, an approach or the intersection
-// without volume) gets what a new project holds, so the results depend on
+// without volume or without a lane group that got a delay) gets what a new
+// project holds, so the results depend on
 // the inputs alone, not on what was computed or read before.
 void RunComputeCommand(AnalysisProject& project, const ParameterTables& tables);
 

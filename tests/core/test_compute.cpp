@@ -446,8 +446,9 @@ TEST(ComputeCommand, ResultsNotReachedAreThoseOfANewProject) {
         const QStringList results{lg.BaseDischarge, lg.VC, lg.Capacity, lg.Fv, lg.Fz, lg.LaneGroupDelay, lg.LaneGroupLos};
         EXPECT_EQ(results, QStringList({"0", "0", "0", "1.0", "1.0", "0", ""}));
         EXPECT_EQ(lg.Work.d, 0.0);
+        // No lane group of the approach got a delay: no level of service.
         EXPECT_EQ(p.ApproachDelay[E], "0");
-        EXPECT_EQ(p.ApproachLos[E], "A");
+        EXPECT_EQ(p.ApproachLos[E], "");
     }
     // Its volume gone too: neither the approach nor the intersection has one.
     SetCounts(p, LaneGroupIndex(E, 2), {0, 0, 0, 0, 0, 0, 0, 0, 0});
@@ -477,8 +478,107 @@ TEST(ComputeCommand, ResultsNotReachedAreThoseOfANewProject) {
     const QStringList results{lg.BaseDischarge, lg.VC, lg.Capacity, lg.Fv, lg.Fz, lg.LaneGroupDelay, lg.LaneGroupLos};
     EXPECT_EQ(results, QStringList({"0", "0", "0", "1.0", "1.0", "0", ""}));
     EXPECT_EQ(p.ApproachDelay[E], "0");
-    EXPECT_EQ(p.ApproachLos[E], "A");
+    EXPECT_EQ(p.ApproachLos[E], "");
     EXPECT_EQ(ComputedState(p), ComputedState(ComputedOnce(p)));
+}
+
+// An approach or intersection whose traffic got no delay in the run was not
+// analysed: delay "0" and no level of service, never the A of an average of
+// zeros. Where some lane group got a delay, the average runs over every lane
+// group's volume, those without a delay counted at 0 s.
+TEST(ComputeCommand, TrafficThatGotNoDelayGetsNoLevelOfService) {
+    // East and west two through lanes each (phase 1); the north shared
+    // through-and-right lane runs in phase 2 beside the south left turn, so
+    // its through movement is not protected and it gets lane type 0.
+    const auto project = [] {
+        AnalysisProject p = NewProject();
+        p.Settings.PhaseCountText = QStringLiteral("2");
+        SetPhase(p, 0, 30, 3, 2);
+        SetPhase(p, 1, 30, 3, 2);
+        Allow(p, 0, E, TurnThrough);
+        Allow(p, 0, W, TurnThrough);
+        Allow(p, 1, N, TurnThrough);
+        Allow(p, 1, N, TurnRight);
+        Allow(p, 1, S, TurnLeft);
+        SetCycle(p);
+        for (int a : {E, W}) {
+            LaneGroup& lg = p.Groups[LaneGroupIndex(a, 2)];
+            lg.Lanes = QStringLiteral("2");
+            lg.LaneWidth = QStringLiteral("3.5");
+            SetCounts(p, LaneGroupIndex(a, 2), {0, 0, 0, 0, 500, 0, 0, 20, 0});
+        }
+        p.Approaches[N].Separated = true;
+        LaneGroup& north = p.Groups[LaneGroupIndex(N, 3)];
+        north.Lanes = QStringLiteral("1");
+        north.LaneWidth = QStringLiteral("3.5");
+        SetCounts(p, LaneGroupIndex(N, 3), {0, 0, 0, 0, 200, 100, 0, 0, 0});
+        p.PhfTable.fill(100);
+        p.PhfPercent.fill(100);
+        return p;
+    };
+    // The intersection's average over every volume, the north one at 0 s.
+    const auto intersectionAverage = [](const AnalysisProject& p) {
+        float volume = 0, delay = 0;
+        for (int g = 0; g < kLaneGroups; ++g) {
+            const float v = static_cast<float>(p.VolumeTable[g][VolTotal]);
+            volume += v;
+            delay += v * p.Groups[g].Work.d;
+        }
+        return FormatShortest(RoundTo(delay / volume, 1));
+    };
+
+    {
+        SCOPED_TRACE("the north lane group without a lane type");
+        AnalysisProject p = project();
+        RunComputeCommand(p, Tables());
+        const LaneGroup& north = Group(p, N, 3);
+        ASSERT_EQ(north.LaneType, "0");
+        EXPECT_EQ(QStringList({north.Capacity, north.VC, north.LaneGroupDelay, north.LaneGroupLos}),
+                  QStringList({"0", "0", "0", ""}));
+        EXPECT_EQ(p.ApproachDelay[N], "0");
+        EXPECT_EQ(p.ApproachLos[N], "");
+        for (int a : {E, W}) {
+            EXPECT_EQ(p.ApproachDelay[a], Group(p, a, 2).LaneGroupDelay);
+            EXPECT_EQ(p.ApproachLos[a], Group(p, a, 2).LaneGroupLos);
+            EXPECT_FALSE(p.ApproachLos[a].isEmpty());
+        }
+        // The intersection keeps its average, with the north volume at 0 s.
+        EXPECT_EQ(p.ApproachDelay[4], intersectionAverage(p));
+        EXPECT_NE(p.ApproachDelay[4], Group(p, E, 2).LaneGroupDelay);
+        EXPECT_EQ(p.ApproachLos[4], LevelOfService(p.IntersectionDelay));
+        EXPECT_FALSE(p.ApproachLos[4].isEmpty());
+        // The south approach has no volume: as before.
+        EXPECT_EQ(p.ApproachDelay[S], "0");
+        EXPECT_EQ(p.ApproachLos[S], "");
+    }
+    {
+        SCOPED_TRACE("a cycle of 0");
+        AnalysisProject p = project();
+        for (int ph = 0; ph < 2; ++ph) SetPhase(p, ph, 0, 0, 0);
+        SetCycle(p);
+        ASSERT_EQ(p.Settings.CycleText, "0");
+        RunComputeCommand(p, Tables());
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(p.ApproachDelay[i], "0") << i;
+            EXPECT_EQ(p.ApproachLos[i], "") << i;
+        }
+    }
+    {
+        SCOPED_TRACE("an approach with one lane group computed and one not");
+        // The east left turn has volume but no lane: its volume enters the
+        // east average at 0 s, as before.
+        AnalysisProject p = project();
+        SetCounts(p, LaneGroupIndex(E, 0), {0, 0, 0, 0, 0, 0, 0, 0, 0});
+        p.VolumeTable[LaneGroupIndex(E, 0)][3] = 120;
+        p.VolumeTable[LaneGroupIndex(E, 0)][VolTotal] = 120;
+        RunComputeCommand(p, Tables());
+        const LaneGroup& through = Group(p, E, 2);
+        const float average = static_cast<float>(520 * through.Work.d) / 640.0f;
+        ASSERT_NE(through.LaneGroupLos, "");
+        EXPECT_EQ(p.ApproachDelay[E], FormatShortest(RoundTo(average, 1)));
+        EXPECT_EQ(p.ApproachLos[E], LevelOfService(average));
+        EXPECT_EQ(p.ApproachDelay[4], intersectionAverage(p));
+    }
 }
 
 // A project computed, its plan changed and computed again holds what the

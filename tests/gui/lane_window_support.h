@@ -92,8 +92,8 @@ protected:
     // Closes a window without its save question.
     void Discard(TChiForm1* w) {
         w->setFocus();
-        w->ProjectModified = w->GeometryDirty = w->SignalDirty = w->VolumeDirty = false;
-        for (MarkedLineEdit* f : w->HeaderFields()) f->SetModified(false);
+        w->ProjectModified = false;
+        w->ClearUnsavedMarks();  // the header, phase and lane fields' marks and the change flags
         frame->ClientArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
         frame->FileCloseClick();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -12,11 +12,14 @@
 #include <functional>
 
 #include "analysis/PhasePlan.h"
+#include "analysis/ReportFiles.h"
 #include "analysis/ui/PhasePlanEditor.h"
 #include "app/Main.h"
+#include "platform/Big5.h"
 #include "platform/ui/CanvasImage.h"
 #include "platform/ui/RadioChoice.h"
 #include "platform/ui/UpDown.h"
+#include "platform/ui/WebBrowser.h"
 #include "project/ProjectFile.h"
 #include "doubles/ui/RecordingFileDialogs.h"
 #include "lane_window_support.h"
@@ -109,7 +112,51 @@ protected:
                 });
             }
     }
+    // A new window with east and west two through lanes each and the north
+    // approach one shared through-and-right lane (fast and slow lanes
+    // separated, as in a new window), volumes on each; phase 1 runs the east
+    // and west through movements, phase 2 the north through and right beside
+    // the south left turn, so the north lane group is not protected and gets
+    // no lane type; 30/3/2 each.
+    void EnterUnprotectedNorthProject() {
+        NewWindow();
+        const auto volumes = [&](int g, std::vector<std::pair<int, int>> cells) {
+            WithVolumeDialog(w, g, [cells](QDialog& d) {
+                TVolForm& v = static_cast<TVolForm&>(d);
+                for (auto [k, count] : cells) {
+                    TypeOver(v.VolumeCells[k], QString::number(count));
+                    QTest::keyClick(v.VolumeCells[k], Qt::Key_Tab);
+                }
+                QTest::mouseClick(v.btn_OK, Qt::LeftButton);
+            });
+        };
+        for (int a : {0, 1}) {
+            SetLanes(w, LaneGroupIndex(a, 2), 2);
+            volumes(LaneGroupIndex(a, 2), {{4, 500}});
+        }
+        ASSERT_TRUE(w->Project.Approaches[2].Separated);
+        SetLanes(w, LaneGroupIndex(2, 3), 1);
+        volumes(LaneGroupIndex(2, 3), {{4, 200}, {5, 100}});
+        Pick(0);
+        Press(2);
+        Press(5);
+        Intervals(0, 30, 3, 2);
+        Pick(1);
+        for (int k : {8, 9, 10}) Press(k);
+        Intervals(1, 30, 3, 2);
+        Calculate();
+    }
     void NewWindow() { w = New(); }
+    // The folder that pictures taken by hand go to (JUNCTA_SCREENSHOT_DIR),
+    // with the frame at 1024 x 768; empty when none is set.
+    QString StartScreenshots() {
+        const QString outDir = qEnvironmentVariable("JUNCTA_SCREENSHOT_DIR");
+        if (outDir.isEmpty()) return outDir;
+        QDir().mkpath(outDir);
+        frame->showMaximized();
+        frame->resize(1024, 768);
+        return outDir;
+    }
     void Open(const QString& path) {
         ASSERT_EQ(frame->OpenProjectFile(path, ProjectOpener::OpenCommand), 1);
         w = qobject_cast<TChiForm1*>(frame->ActiveChild());
@@ -297,17 +344,217 @@ TEST_F(CalculateAfterChangesTest, AChangedWindowComputesAndSavesAsANewWindowWith
     }
 }
 
+static QString ReportText(const TChiForm1* w) {
+    QFile f(w->ReportPath);
+    return f.open(QIODevice::ReadOnly) ? FromBig5(f.readAll()) : QString();
+}
+
+// The twelve cells of phase n (1..8) in the report's movement table.
+static QString MovementRow(const QString& report, int n) {
+    const QString start = QStringLiteral(R"(<tr><td width=80 align="center">Φ)") + QString::number(n) +
+                          QStringLiteral("</td>");
+    const qsizetype at = report.indexOf(start);
+    if (at < 0) return QStringLiteral("(no row)");
+    const qsizetype from = at + start.size();
+    return report.mid(from, report.indexOf(QStringLiteral("<td width=33"), from) - from);
+}
+
+// The cell after a row label of the report's summary.
+static QString SummaryCell(const QString& report, const QString& label) {
+    const QString start = QStringLiteral(R"(<tr><td align="center">)") + label + QStringLiteral("</td>");
+    const QString cell = QStringLiteral(R"(<td align="center">)");
+    const qsizetype at = report.indexOf(start);
+    if (at < 0) return QStringLiteral("(no row)");
+    const qsizetype from = report.indexOf(cell, at + start.size()) + cell.size();
+    return report.mid(from, report.indexOf(QStringLiteral("</td>"), from) - from);
+}
+
+// With the pedestrian phase ticked, the last phase laid out runs no vehicle
+// movement, whatever path led there: the count changed by its field or its
+// up-down (each step of the up-down a change of its own), or a movement
+// button pressed after the tick while the last phase was the picked one.
+// Calculate then gives what the same plan gives when the box is unticked and
+// ticked again at the end.
+TEST_F(CalculateAfterChangesTest, ThePedestrianPhaseRunsNoVehicleMovement) {
+    struct Flow {
+        const char* name;
+        std::function<void()> change;  // ends with the box ticked
+        std::vector<int> empty;        // phases (0..7) that run nothing afterwards
+        std::vector<int> kept;         // phases that still run what the plan gave them
+    };
+    const std::vector<Flow> flows = {
+        {"3 to 4 by the up-down", [this] { Arrow(false); TickPedestrianPhase(); Arrow(true); }, {2, 3}, {0, 1}},
+        {"3 to 4 by the field", [this] { SetCount(3); TickPedestrianPhase(); SetCount(4); }, {2, 3}, {0, 1}},
+        {"4 to 3 by the field", [this] { TickPedestrianPhase(); SetCount(3); }, {2, 3}, {0, 1}},
+        {"4 to 3 by the up-down", [this] { TickPedestrianPhase(); Arrow(false); }, {2, 3}, {0, 1}},
+        {"3 to 5 by the field", [this] { SetCount(3); TickPedestrianPhase(); SetCount(5); }, {2, 4}, {0, 1, 3}},
+        {"3 to 5 by the up-down, through 4",
+         [this] { SetCount(3); TickPedestrianPhase(); Arrow(true); Arrow(true); }, {2, 3, 4}, {0, 1}},
+        {"a button after the tick with the last phase picked",
+         [this] {
+             BuildPhase(3);  // phase 4 picked again and drawn: it stays picked
+             TickPedestrianPhase();
+             Press(7);
+             Press(10);
+         },
+         {3}, {0, 1, 2}},
+    };
+    for (Edition edition : {Edition::Chinese, Edition::English}) {
+        SetEdition(edition);
+        SCOPED_TRACE(edition == Edition::English ? "tavrik" : "signal");
+        NewWindow();
+        EnterLanesAndVolumes();
+        BuildPhases(4);
+        SaveAs(QStringLiteral("plan.ZUL"));
+        const auto planned = w->Project.PhaseMovements;
+        Discard(w);
+
+        for (const Flow& flow : flows) {
+            SCOPED_TRACE(flow.name);
+            Open(work.filePath(QStringLiteral("plan.ZUL")));
+            flow.change();
+            ASSERT_TRUE(E()->chk_scramble->isChecked());
+            const int n = E()->LaidOutCount();
+            for (int p : flow.empty)
+                for (int m = 0; m < kMovements; ++m) EXPECT_EQ(w->Project.PhaseMovements[p][m], 0) << p << " " << m;
+            for (int p : flow.kept) EXPECT_EQ(w->Project.PhaseMovements[p], planned[p]) << p;
+            EXPECT_FALSE(w->PhaseSelected[n - 1]);
+            // The window and the report show the pedestrian phase with its
+            // symbol and without a movement.
+            const QImage canvas = E()->Img_phase[n - 1]->picture().convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(canvas.pixelColor(28, 41), QColor(166, 202, 240));  // a walkway
+            EXPECT_EQ(QImage(PhaseDiagramPath(w->ReportPath, n)).convertToFormat(QImage::Format_RGB32), canvas);
+            const QString report = ReportText(w);
+            EXPECT_FALSE(MovementRow(report, n).contains(QStringLiteral("V</td>"))) << MovementRow(report, n).toStdString();
+            EXPECT_EQ(MovementRow(report, 1).count(QStringLiteral("V</td>")), 4);
+
+            Calculate();
+            const QStringList shown = ShownResults();
+            TickPedestrianPhase();
+            TickPedestrianPhase();
+            ASSERT_TRUE(E()->chk_scramble->isChecked());
+            Calculate();
+            EXPECT_EQ(Differences(shown, ShownResults()), "");
+            Discard(w);
+        }
+
+        // A file whose pedestrian phase holds movements (written by hand, or
+        // before the pedestrian phase was kept empty) opens, shows and saves
+        // them as it holds them.
+        Open(work.filePath(QStringLiteral("plan.ZUL")));
+        TickPedestrianPhase();
+        w->Project.PhaseMovements[3] = planned[3];
+        SaveAs(QStringLiteral("held.ZUL"));
+        Discard(w);
+        Open(work.filePath(QStringLiteral("held.ZUL")));
+        EXPECT_TRUE(E()->chk_scramble->isChecked());
+        EXPECT_EQ(w->Project.PhaseMovements[3], planned[3]);
+        EXPECT_EQ(MovementRow(ReportText(w), 4).count(QStringLiteral("V</td>")), 2);
+        SaveAs(QStringLiteral("held-again.ZUL"));
+        Discard(w);
+        QFile held(work.filePath(QStringLiteral("held.ZUL"))), again(work.filePath(QStringLiteral("held-again.ZUL")));
+        ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+        EXPECT_EQ(held.readAll(), again.readAll());
+    }
+}
+
+// An approach none of whose lane groups got a delay shows delay 0 and no
+// level of service, and so does the intersection when no lane group got one;
+// an approach that did keeps its average over every volume.
+TEST_F(CalculateAfterChangesTest, TrafficThatGotNoDelayShowsNoLevelOfService) {
+    for (Edition edition : {Edition::Chinese, Edition::English}) {
+        SetEdition(edition);
+        SCOPED_TRACE(edition == Edition::English ? "tavrik" : "signal");
+        const bool en = edition == Edition::English;
+        EnterUnprotectedNorthProject();
+        const LaneGroupTable* t = w->LaneTable;
+        const int north = LaneGroupIndex(2, 3);
+
+        ASSERT_EQ(t->edt_lanetype[north]->text(), QStringLiteral("0"));
+        EXPECT_EQ(t->lab_lgcap[north]->text(), QStringLiteral("0"));
+        EXPECT_EQ(t->lab_apdelay[2]->text(), QStringLiteral("0"));
+        EXPECT_EQ(t->lab_aplevel[2]->text(), QString());
+        for (int a : {0, 1}) EXPECT_EQ(t->lab_aplevel[a]->text(), t->lab_lglos[LaneGroupIndex(a, 2)]->text());
+        EXPECT_FALSE(t->lab_aplevel[0]->text().isEmpty());
+        // The intersection keeps its average, the north volume counted at 0 s.
+        EXPECT_NE(t->lab_icdelay->text(), t->lab_apdelay[0]->text());
+        EXPECT_FALSE(t->lab_iclevel->text().isEmpty());
+        QString report = ReportText(w);
+        const QString northRow = en ? QStringLiteral("Approach Delay (N)：") : QStringLiteral("北向路口延滯：");
+        const QString losRow = en ? QStringLiteral("Intersection LOS：") : QStringLiteral("路口服務水準：");
+        EXPECT_EQ(SummaryCell(report, northRow), QStringLiteral("0"));
+        EXPECT_EQ(SummaryCell(report, losRow), t->lab_iclevel->text());
+
+        // A cycle of 0: no lane group gets a delay, nothing gets a level.
+        Intervals(0, 0, 0, 0);
+        Intervals(1, 0, 0, 0);
+        ASSERT_EQ(E()->edt_cycle->text(), QStringLiteral("0"));
+        Calculate();
+        for (int a = 0; a < kApproaches; ++a) {
+            EXPECT_EQ(t->lab_apdelay[a]->text(), QStringLiteral("0")) << a;
+            EXPECT_EQ(t->lab_aplevel[a]->text(), QString()) << a;
+        }
+        EXPECT_EQ(t->lab_icdelay->text(), QStringLiteral("0"));
+        EXPECT_EQ(t->lab_iclevel->text(), QString());
+        report = ReportText(w);
+        EXPECT_EQ(SummaryCell(report, losRow), QString());
+        Discard(w);
+    }
+}
+
+// Pictures, by hand under a display: the repro's plan after the count was
+// lowered to 3, the pedestrian phase ticked and the count raised to 4, with
+// its report's timing plan; and the results of a north approach whose only
+// lane group got no delay.
+//   JUNCTA_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+//     ./gui_tests --gtest_also_run_disabled_tests --gtest_filter='*PedestrianPhaseAndNoDelayScreenshot*'
+TEST_F(CalculateAfterChangesTest, DISABLED_PedestrianPhaseAndNoDelayScreenshot) {
+    const QString outDir = StartScreenshots();
+    ASSERT_FALSE(outDir.isEmpty());
+    for (Edition edition : {Edition::Chinese, Edition::English}) {
+        SetEdition(edition);
+        const QString name = edition == Edition::Chinese ? QStringLiteral("signal") : QStringLiteral("tavrik");
+        const auto save = [&](QWidget* what, const char* suffix) {
+            QTest::qWait(300);
+            EXPECT_TRUE(what->grab().save(QDir(outDir).filePath(name + QString::fromLatin1(suffix))));
+        };
+        NewWindow();
+        EnterLanesAndVolumes();
+        BuildPhases(4);
+        Arrow(false);
+        TickPedestrianPhase();
+        Arrow(true);
+        Calculate();
+        w->sbox_data->ensureWidgetVisible(E()->edt_cycle);
+        save(frame.get(), "-pedestrian-plan.png");
+        {
+            WebBrowser page;
+            page.resize(1000, 1250);
+            page.show();
+            QSignalSpy loaded(&page, &Browser::NavigateComplete);
+            page.Navigate(ReportAddress(w->ReportPath).toString());
+            loaded.wait(15000);
+            save(&page, "-pedestrian-report.png");
+        }
+        Discard(w);
+
+        EnterUnprotectedNorthProject();
+        w->LaneTable->page_groupres->setCurrentIndex(2);
+        w->sbox_data->ensureWidgetVisible(w->LaneTable->lab_aplevel[2]);
+        save(frame.get(), "-no-delay-results.png");
+        Discard(w);
+    }
+}
+
 // Pictures, by hand under a display, of the project after phase 4 was picked
 // and Calculate pressed: the plan with its cycle, and the north approach's
 // results, whose left-turn lane group no phase serves any more.
 //   JUNCTA_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
 //     ./gui_tests --gtest_also_run_disabled_tests --gtest_filter='*CalculateAfterChangesScreenshot*'
 TEST_F(CalculateAfterChangesTest, DISABLED_CalculateAfterChangesScreenshot) {
-    const QString outDir = qEnvironmentVariable("JUNCTA_SCREENSHOT_DIR");
+    const QString outDir = StartScreenshots();
     ASSERT_FALSE(outDir.isEmpty());
-    QDir().mkpath(outDir);
-    frame->showMaximized();
-    frame->resize(1024, 768);
     for (Edition edition : {Edition::Chinese, Edition::English}) {
         SetEdition(edition);
         const QString name = edition == Edition::Chinese ? QStringLiteral("signal") : QStringLiteral("tavrik");

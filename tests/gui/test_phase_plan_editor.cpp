@@ -175,26 +175,32 @@ TEST_F(PhasePlanEditorTest, TheEnglishEditionOffersThePlanListAndWaitsForAPicked
     EXPECT_EQ(ee->edt_phaseN->toolTip(), QStringLiteral("時相數範圍:2~8"));  // hints stay Chinese
 }
 
-TEST_F(PhasePlanEditorTest, InTheEnglishEditionAPlanCanBePickedBesideThePedestrianPhase) {
+TEST_F(PhasePlanEditorTest, InTheEnglishEditionAPlanPickedBesideThePedestrianPhaseEndsIt) {
     SetEdition(Edition::English);
     w = New();
     e = w->PhaseEditor;
+    t = w->LaneTable;
     SetCount(3);
     QTest::mouseClick(e->chk_scramble, Qt::LeftButton);
     ASSERT_TRUE(e->chk_scramble->isChecked());
     Pick(0);  // offers the movement buttons
-    // A plan of three phases: the symbol on phase 3, then the arrows over it.
+    // A plan of three phases gives its last phase vehicle movements: the
+    // pedestrian phase ends, silently, and phase 3 shows its arrows alone.
     PickPlan(4);
-    EXPECT_TRUE(e->chk_scramble->isChecked());
+    EXPECT_FALSE(e->chk_scramble->isChecked());
+    EXPECT_FALSE(w->Project.Settings.PedPhase);
     EXPECT_TRUE(recorder->boxes.isEmpty());
     const QImage last = e->Img_phase[2]->picture();
-    EXPECT_TRUE(ColourNear(last, 40, 48, kSkyBlue));  // a walkway
-    EXPECT_EQ(last.pixelColor(17, 40), QColor(0, 0, 128));      // the east through arrow
+    EXPECT_FALSE(ColourNear(last, 40, 48, kSkyBlue));      // no walkway
+    EXPECT_EQ(last.pixelColor(17, 40), QColor(0, 0, 128));  // the east through arrow
     EXPECT_EQ(w->Project.PhaseMovements[2][1], 1);
+    EXPECT_TRUE(t->chk_pedconf[9]->isEnabled());
     // With the user plans chosen the right-turn buttons stay enabled.
     for (int k : {3, 6, 9, 12}) EXPECT_TRUE(e->btn_p1m[k - 1]->isEnabled()) << k;
     for (int k : {1, 2, 4, 5, 7, 8, 10, 11}) EXPECT_FALSE(e->btn_p1m[k - 1]->isEnabled()) << k;
     // A plan of two phases refuses the pedestrian phase.
+    QTest::mouseClick(e->chk_scramble, Qt::LeftButton);
+    ASSERT_TRUE(e->chk_scramble->isChecked());
     PickPlan(1);
     ASSERT_EQ(recorder->boxes.size(), 1);
     EXPECT_EQ(recorder->boxes[0].text, QStringLiteral("設置行人專用時相必須三時相以上!請修改時相數或時相設定。"));
@@ -842,11 +848,10 @@ TEST_F(PhasePlanEditorTest, WithThreePhasesTheLastBecomesThePedestrianPhase) {
     // Lane types wait for the next classification; the last phase keeps its time.
     EXPECT_EQ(w->Project.Groups[20].LaneType, QStringLiteral("6"));
     EXPECT_EQ(e->edt_cycle->text(), QStringLiteral("60"));
-    // The report was written before the change: it shows the box ticked and
-    // phase 3's former movement.
+    // The report shows the box ticked and phase 3 without its former movement.
     const QString report = ReadReport(w->ReportPath);
     EXPECT_TRUE(report.contains(QStringLiteral("有設置")));
-    EXPECT_TRUE(report.contains(QStringLiteral(R"(<td align="center">V</td>)")));
+    EXPECT_FALSE(report.contains(QStringLiteral(R"(<td align="center">V</td>)")));
     // Its picture of phase 3, which the browser loads after the click, is the symbol.
     EXPECT_EQ(OnDisk(3), Canvas(2));
 
@@ -868,7 +873,7 @@ TEST_F(PhasePlanEditorTest, RaisingTheCountMovesThePedestrianSymbolToTheNewLastP
     EXPECT_TRUE(e->chk_scramble->isChecked());
     EXPECT_EQ(e->Img_phase[3]->picture().pixelColor(28, 41), kSkyBlue);
     EXPECT_EQ(e->Img_phase[2]->picture().pixelColor(28, 41), QColor(Qt::white));
-    EXPECT_EQ(w->Project.PhaseMovements[3][5], 1);  // not cleared
+    EXPECT_EQ(w->Project.PhaseMovements[3][5], 0);  // the pedestrian phase runs no vehicle
     // Lowering it to two refuses the pedestrian phase and works the cycle out again.
     Commit(e->edt_green[0], QStringLiteral("7"));
     SetCount(2);

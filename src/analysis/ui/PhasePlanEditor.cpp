@@ -408,6 +408,16 @@ void PhasePlanEditor::DrawPedestrianSymbol(int p) {
     for (const auto& line : kPedestrianLines) image->Line(line[0], line[1]);
 }
 
+void PhasePlanEditor::MakePedestrianPhase(int p) {
+    // Pedestrians alone cross in it: no vehicle movement runs, and no button
+    // acts on it until the user picks it again (which ends the pedestrian
+    // phase). A file being read keeps the movements it stores; they are
+    // pressed again after the count is laid out.
+    if (!window_.FillingFromFile()) project_.PhaseMovements.at(p).fill(0);
+    window_.PhaseSelected.at(p) = false;
+    DrawPedestrianSymbol(p);
+}
+
 void PhasePlanEditor::SaveDiagram(int p, const QString& path) {
     if (!Img_phase.at(p)->SaveBitmap(path)) throw CannotCreateFile(path);
 }
@@ -470,7 +480,7 @@ void PhasePlanEditor::SetPhaseCount(int n) {
     // 4. The pedestrian phase is the last one.
     if (chk_scramble->isChecked()) {
         if (n >= 3) {
-            DrawPedestrianSymbol(n - 1);
+            MakePedestrianPhase(n - 1);
         } else {
             ShowPlainMessage(kPedestrianMessage);
             chk_scramble->setChecked(false);  // the cycle follows in step 6
@@ -625,14 +635,20 @@ void PhasePlanEditor::chk_scrambleClick() {
     } else if (ticked) {
         project_.PhaseMovements.at(n - 1).fill(0);
         Blank(n - 1, 1, 1);
-        DrawPedestrianSymbol(n - 1);
+        MakePedestrianPhase(n - 1);
     } else {
         Blank(n - 1, 1, 1);
     }
     edt_cycle->setText(CycleText(project_, n));
-    // The report was written before the last phase changed; the page is
-    // shown with the diagram as it now looks.
-    WriteReportDiagrams(n);
+    if (ticked && n >= 3) {
+        // The page written above still ran the former movements in the new
+        // pedestrian phase: it is written again as the phase now stands.
+        window_.WriteAnalysisReport();
+    } else {
+        // The report was written before the last phase changed; the page is
+        // shown with the diagram as it now looks.
+        WriteReportDiagrams(n);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -671,6 +687,11 @@ void PhasePlanEditor::cbo_phaseChange() {
     for (auto& row : project_.PhaseMovements) row.fill(0);
     const CommonPlan& plan = CommonPhasePlan(item);
     edt_phaseN->setText(QString::number(plan.phaseCount));
+    // A common plan gives every one of its phases vehicle movements, so none
+    // of them can be the pedestrian phase: as choosing the common plans does,
+    // a plan of three or more phases ends it (a two-phase plan refuses it
+    // with its message as the count is laid out).
+    if (plan.phaseCount >= 3) chk_scramble->setChecked(false);
     SetPhaseCount(plan.phaseCount);
     for (int s = 0; s < plan.stepCount; ++s) {
         const PlanStep& step = plan.steps[s];

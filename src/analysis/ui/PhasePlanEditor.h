@@ -52,7 +52,8 @@ public:
     // editor to its starting state (two phases, blank diagrams).
     void BuildPhaseControls();
     // Lays the editor out for n phases (2..8) and, unless the window is being
-    // filled from a file, shows the cycle of those n phases.
+    // filled from a file, shows the cycle of those n phases. With the
+    // pedestrian phase ticked, the new last phase becomes it.
     void SetPhaseCount(int n);
     // A click on the diagram of phase p (0..7).
     void PhaseImageClick(int p);
@@ -155,6 +156,9 @@ private:
     void SetGroupHeights(int n);
     void Blank(int p, int x1, int y1);
     void DrawPedestrianSymbol(int p);
+    // Phase p becomes the exclusive pedestrian phase: no movement, not
+    // selected, the pedestrian symbol drawn on its diagram.
+    void MakePedestrianPhase(int p);
     void SaveDiagram(int p, const QString& path);
     // Phase p's diagram beside the report, as its canvas shows it.
     void SaveReportDiagram(int p);
