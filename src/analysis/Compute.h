@@ -40,8 +40,8 @@ double ProgressionFactor(int q, int k, double P, double fPA, float g, float C);
 // the plan as it stands, and every result that the command does not reach
 // (a lane group without capacity or delay, an approach or the intersection
 // without volume or without a lane group that got a delay) gets what a new
-// project holds, so the results depend on
-// the inputs alone, not on what was computed or read before.
+// project holds, so the results depend on the inputs alone, not on what was
+// computed or read before.
 void RunComputeCommand(AnalysisProject& project, const ParameterTables& tables);
 
 namespace compute_detail {
