@@ -411,8 +411,9 @@ void PhasePlanEditor::DrawPedestrianSymbol(int p) {
 void PhasePlanEditor::MakePedestrianPhase(int p) {
     // Pedestrians alone cross in it: no vehicle movement runs, and no button
     // acts on it until the user picks it again (which ends the pedestrian
-    // phase). A file being read keeps the movements it stores; they are
-    // pressed again after the count is laid out.
+    // phase). A file being read keeps the movements it stores: they are
+    // pressed again after the count is laid out (a window being filled holds
+    // none before that).
     if (!window_.FillingFromFile()) project_.PhaseMovements.at(p).fill(0);
     window_.PhaseSelected.at(p) = false;
     DrawPedestrianSymbol(p);
@@ -614,11 +615,14 @@ void PhasePlanEditor::MovementClick(int k) {
 
 void PhasePlanEditor::chk_scrambleClick() {
     const int n = FieldPhaseCount();
+    const bool ticked = chk_scramble->isChecked();
+    // A tick with three or more phases empties the last one: its page is
+    // written once the phase is empty, at the end.
+    const bool makesPedestrianPhase = ticked && n >= 3;
     window_.MarkModified();
     // The report shows the box's new state before the phase changes below.
-    window_.WriteAnalysisReport();
+    if (!makesPedestrianPhase) window_.WriteAnalysisReport();
     window_.SignalDirty = true;
-    const bool ticked = chk_scramble->isChecked();
     if (LaneGroupTable* table = window_.LaneTable; table && table->chk_pedconf[0]) {
         for (int g = 0; g < kLaneGroups; ++g) {
             // Unticking a box runs its own handling (its pedestrians and
@@ -632,17 +636,14 @@ void PhasePlanEditor::chk_scrambleClick() {
     if (ticked && n < 3) {
         ShowPlainMessage(kPedestrianMessage);
         chk_scramble->setChecked(false);  // runs this handler on its untick path
-    } else if (ticked) {
-        project_.PhaseMovements.at(n - 1).fill(0);
+    } else if (makesPedestrianPhase) {
         Blank(n - 1, 1, 1);
         MakePedestrianPhase(n - 1);
     } else {
         Blank(n - 1, 1, 1);
     }
     edt_cycle->setText(CycleText(project_, n));
-    if (ticked && n >= 3) {
-        // The page written above still ran the former movements in the new
-        // pedestrian phase: it is written again as the phase now stands.
+    if (makesPedestrianPhase) {
         window_.WriteAnalysisReport();
     } else {
         // The report was written before the last phase changed; the page is
