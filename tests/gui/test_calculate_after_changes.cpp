@@ -15,13 +15,13 @@
 #include "analysis/ReportFiles.h"
 #include "analysis/ui/PhasePlanEditor.h"
 #include "app/Main.h"
-#include "platform/Big5.h"
 #include "platform/ui/CanvasImage.h"
 #include "platform/ui/RadioChoice.h"
 #include "platform/ui/UpDown.h"
 #include "platform/ui/WebBrowser.h"
 #include "project/ProjectFile.h"
 #include "doubles/ui/RecordingFileDialogs.h"
+#include "analysis_window_test_support.h"
 #include "lane_window_support.h"
 #include "../common/ProjectTokens.h"
 
@@ -94,22 +94,28 @@ protected:
         QTest::mouseClick(w->btn_OK, Qt::LeftButton);
         ASSERT_TRUE(recorder->boxes.isEmpty()) << recorder->boxes[0].text.toStdString();
     }
+    // Lane group g's counts typed into its volume dialog: cell k (0..8) gets
+    // count k, and the dialog is confirmed.
+    void TypeVolumes(int g, const std::vector<std::pair<int, int>>& counts) {
+        WithVolumeDialog(w, g, [counts](QDialog& d) {
+            TVolForm& v = static_cast<TVolForm&>(d);
+            for (auto [k, count] : counts) {
+                TypeOver(v.VolumeCells[k], QString::number(count));
+                QTest::keyClick(v.VolumeCells[k], Qt::Key_Tab);
+            }
+            QTest::mouseClick(v.btn_OK, Qt::LeftButton);
+        });
+    }
     // The lanes and volumes of the project, typed into a new window.
     void EnterLanesAndVolumes() {
         for (int a = 0; a < kApproaches; ++a)
             for (const LaneGroupEntry& entry : kLaneGroupEntries) {
                 const int g = LaneGroupIndex(a, entry.position);
                 SetLanes(w, g, entry.lanes);
-                WithVolumeDialog(w, g, [&](QDialog& d) {
-                    TVolForm& v = static_cast<TVolForm&>(d);
-                    for (int k = 0; k < 9; ++k) {
-                        if (entry.counts[k] == 0) continue;
-                        QLineEdit* cell = v.VolumeCells[k];
-                        TypeOver(cell, QString::number(entry.counts[k] * (a < 2 ? 1 : 2)));
-                        QTest::keyClick(cell, Qt::Key_Tab);
-                    }
-                    QTest::mouseClick(v.btn_OK, Qt::LeftButton);
-                });
+                std::vector<std::pair<int, int>> counts;
+                for (int k = 0; k < 9; ++k)
+                    if (entry.counts[k] != 0) counts.emplace_back(k, entry.counts[k] * (a < 2 ? 1 : 2));
+                TypeVolumes(g, counts);
             }
     }
     // A new window with east and west two through lanes each and the north
@@ -120,23 +126,13 @@ protected:
     // no lane type; 30/3/2 each.
     void EnterUnprotectedNorthProject() {
         NewWindow();
-        const auto volumes = [&](int g, std::vector<std::pair<int, int>> cells) {
-            WithVolumeDialog(w, g, [cells](QDialog& d) {
-                TVolForm& v = static_cast<TVolForm&>(d);
-                for (auto [k, count] : cells) {
-                    TypeOver(v.VolumeCells[k], QString::number(count));
-                    QTest::keyClick(v.VolumeCells[k], Qt::Key_Tab);
-                }
-                QTest::mouseClick(v.btn_OK, Qt::LeftButton);
-            });
-        };
         for (int a : {0, 1}) {
             SetLanes(w, LaneGroupIndex(a, 2), 2);
-            volumes(LaneGroupIndex(a, 2), {{4, 500}});
+            TypeVolumes(LaneGroupIndex(a, 2), {{4, 500}});
         }
         ASSERT_TRUE(w->Project.Approaches[2].Separated);
         SetLanes(w, LaneGroupIndex(2, 3), 1);
-        volumes(LaneGroupIndex(2, 3), {{4, 200}, {5, 100}});
+        TypeVolumes(LaneGroupIndex(2, 3), {{4, 200}, {5, 100}});
         Pick(0);
         Press(2);
         Press(5);
@@ -344,11 +340,6 @@ TEST_F(CalculateAfterChangesTest, AChangedWindowComputesAndSavesAsANewWindowWith
     }
 }
 
-static QString ReportText(const TChiForm1* w) {
-    QFile f(w->ReportPath);
-    return f.open(QIODevice::ReadOnly) ? FromBig5(f.readAll()) : QString();
-}
-
 // The twelve cells of phase n (1..8) in the report's movement table.
 static QString MovementRow(const QString& report, int n) {
     const QString start = QStringLiteral(R"(<tr><td width=80 align="center">Φ)") + QString::number(n) +
@@ -424,7 +415,7 @@ TEST_F(CalculateAfterChangesTest, ThePedestrianPhaseRunsNoVehicleMovement) {
             const QImage canvas = E()->Img_phase[n - 1]->picture().convertToFormat(QImage::Format_RGB32);
             EXPECT_EQ(canvas.pixelColor(28, 41), QColor(166, 202, 240));  // a walkway
             EXPECT_EQ(QImage(PhaseDiagramPath(w->ReportPath, n)).convertToFormat(QImage::Format_RGB32), canvas);
-            const QString report = ReportText(w);
+            const QString report = ReadReport(w->ReportPath);
             EXPECT_FALSE(MovementRow(report, n).contains(QStringLiteral("V</td>"))) << MovementRow(report, n).toStdString();
             EXPECT_EQ(MovementRow(report, 1).count(QStringLiteral("V</td>")), 4);
 
@@ -449,7 +440,7 @@ TEST_F(CalculateAfterChangesTest, ThePedestrianPhaseRunsNoVehicleMovement) {
         Open(work.filePath(QStringLiteral("held.ZUL")));
         EXPECT_TRUE(E()->chk_scramble->isChecked());
         EXPECT_EQ(w->Project.PhaseMovements[3], planned[3]);
-        EXPECT_EQ(MovementRow(ReportText(w), 4).count(QStringLiteral("V</td>")), 2);
+        EXPECT_EQ(MovementRow(ReadReport(w->ReportPath), 4).count(QStringLiteral("V</td>")), 2);
         SaveAs(QStringLiteral("held-again.ZUL"));
         Discard(w);
         QFile held(work.filePath(QStringLiteral("held.ZUL"))), again(work.filePath(QStringLiteral("held-again.ZUL")));
@@ -480,7 +471,7 @@ TEST_F(CalculateAfterChangesTest, TrafficThatGotNoDelayShowsNoLevelOfService) {
         // The intersection keeps its average, the north volume counted at 0 s.
         EXPECT_NE(t->lab_icdelay->text(), t->lab_apdelay[0]->text());
         EXPECT_FALSE(t->lab_iclevel->text().isEmpty());
-        QString report = ReportText(w);
+        QString report = ReadReport(w->ReportPath);
         const QString northRow = en ? QStringLiteral("Approach Delay (N)：") : QStringLiteral("北向路口延滯：");
         const QString losRow = en ? QStringLiteral("Intersection LOS：") : QStringLiteral("路口服務水準：");
         EXPECT_EQ(SummaryCell(report, northRow), QStringLiteral("0"));
@@ -497,7 +488,7 @@ TEST_F(CalculateAfterChangesTest, TrafficThatGotNoDelayShowsNoLevelOfService) {
         }
         EXPECT_EQ(t->lab_icdelay->text(), QStringLiteral("0"));
         EXPECT_EQ(t->lab_iclevel->text(), QString());
-        report = ReportText(w);
+        report = ReadReport(w->ReportPath);
         EXPECT_EQ(SummaryCell(report, losRow), QString());
         Discard(w);
     }
